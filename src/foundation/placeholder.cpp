@@ -1,0 +1,2 @@
+// Holds the foundation layer until its first real source arrives.
+namespace vostrani::foundation_layer {}

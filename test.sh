@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in a plain build, then once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer. --quick skips the sanitizer pass.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+./scripts/build.sh build
+(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+
+if [ "${1:-}" != "--quick" ]; then
+  ./scripts/build.sh build-sanitize -DVOSTRANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     ctest --output-on-failure --parallel "$jobs" --timeout 600)
+fi
