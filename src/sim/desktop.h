@@ -14,8 +14,10 @@
 
 #include <opencv2/core.hpp>
 
+#include "os/clock.h"
 #include "os/hotkey.h"
 #include "os/input.h"
+#include "os/system.h"
 #include "os/types.h"
 #include "sim/host.h"
 #include "sim/process_runner.h"
@@ -132,6 +134,9 @@ public:
     void set_snapshot_fails(bool fails);
     void set_uptime(double seconds);
     void set_layout_loadable(bool loadable);
+    // The thread's active keyboard layout (a layout handle as load_keyboard_layout gives).
+    os::Handle keyboard_layout(std::uint32_t thread_id) const;
+    void refuse_hooks(bool refuse);
     // Another program holds this hotkey, so registering it fails.
     void reserve_hotkey(unsigned modifiers, unsigned vk);
     ProcessRunner& runner();

@@ -1,0 +1,168 @@
+// The desktop's state and the internal operations the os:: functions share; sim-internal.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "os/hotkey.h"
+#include "os/system.h"
+#include "sim/desktop.h"
+
+namespace sim {
+
+struct SimWindow {
+    os::Hwnd hwnd = 0;
+    WindowSpec spec;
+    bool minimized = false;
+    PrintMode print = PrintMode::Normal;
+    std::optional<unsigned> dpi;
+
+    bool shown() const { return spec.visible && !minimized; }
+    os::Rect window_rect() const;
+    os::Rect client_on_screen() const;
+    bool in_caption(os::Point p) const;
+};
+
+struct SimProcess {
+    ProcessSpec spec;
+};
+
+struct HookEntry {
+    os::Handle handle = 0;
+    std::uint32_t thread = 0;
+    os::HookProc proc;
+};
+
+struct HotkeyEntry {
+    os::Hwnd hwnd = 0;
+    int id = 0;
+    unsigned modifiers = 0;  // without MOD_NOREPEAT
+    bool no_repeat = false;
+    unsigned vk = 0;
+    std::uint32_t thread = 0;
+};
+
+// A hardware key event on its way through the low-level hooks.
+struct PendingKey {
+    unsigned vk = 0;  // the specific key
+    unsigned scan = 0;
+    bool extended = false;
+    bool down = false;
+    std::size_t hooks_done = 0;  // how many hooks (newest first) have passed it on
+};
+
+struct ThreadState {
+    std::deque<os::Msg> messages;
+    std::deque<PendingKey> hook_events;
+    os::Handle layout = 0x04090409;
+};
+
+struct Desktop::Impl {
+    mutable std::recursive_mutex m;
+
+    // windows, z-order top first
+    std::map<os::Hwnd, SimWindow> windows;
+    std::vector<os::Hwnd> z;
+    os::Hwnd next_hwnd = 0x10010;
+    os::Hwnd foreground = 0;
+    os::Hwnd focus = 0;
+    ForegroundPolicy policy;
+    int foreground_attempts = 0;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> attached;
+
+    // processes and threads
+    std::map<std::uint32_t, SimProcess> processes;
+    std::uint32_t next_pid = 4100;
+    std::uint32_t own_pid = 0;
+    std::uint32_t next_window_thread = 30000;
+    std::map<std::uint32_t, ThreadState> threads;
+
+    // system facts
+    os::Rect vscreen{0, 0, 1920, 1080};
+    unsigned system_dpi = 96;
+    bool admin = false;
+    bool dpi_context_function = true;
+    bool dpi_shcore_function = true;
+    bool dpi_aware = false;
+    std::vector<std::string> dpi_calls;
+    std::map<std::tuple<os::RegistryRoot, std::string, std::string>, std::optional<std::uint64_t>> registry;
+    bool snapshot_fails = false;
+    double uptime_at_start = 3 * 3600.0;
+    bool layout_loadable = true;
+    bool hooks_refused = false;
+    std::set<std::pair<unsigned, unsigned>> reserved_hotkeys;
+    std::vector<HotkeyEntry> hotkeys;
+    std::vector<HookEntry> hooks;  // in installation order
+    os::Handle next_hook = 0x7000;
+
+    // input state
+    os::Point cursor{960, 540};
+    std::set<unsigned> keys_down;  // specific keys: VK_LMENU, not VK_MENU
+    bool numlock = false;
+    bool left_down = false;
+    bool right_down = false;
+    os::Hwnd mouse_capture = 0;
+
+    std::vector<InputLogEntry> input_log;
+    std::vector<CallLogEntry> call_log;
+
+    ProcessRunner runner;
+    std::shared_ptr<HostServices> host;
+    RecordingHost* recording = nullptr;
+
+    // clock
+    bool virtual_mode = false;
+    double virtual_now = 0;
+    double virtual_epoch_offset = 0;
+    std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
+
+    // ---- internal operations; the caller holds `m` ----
+    SimWindow* window(os::Hwnd hwnd);
+    double now_monotonic() const;
+    void log_call(const char* name, os::Hwnd hwnd, std::int64_t a = 0, std::int64_t b = 0, std::int64_t result = 0);
+    void log_input(InputLogEntry entry);
+    void pump();  // lets every window's content catch up with the clock
+    void raise(os::Hwnd hwnd);
+    void make_foreground(os::Hwnd hwnd);
+    bool foreground_allowed(os::Hwnd hwnd, bool counts_as_attempt);
+    os::Hwnd window_at(os::Point p) const;
+    ThreadState& thread_state(std::uint32_t thread) { return threads[thread]; }
+    void remove_window(os::Hwnd hwnd);
+
+    // input (desktop_input.cpp)
+    void key_input(InputSource source, unsigned vk, unsigned scan, std::uint32_t flags, bool injected);
+    void deliver_key(InputSource source, unsigned specific_vk, unsigned scan, bool extended, bool down,
+                     std::uint32_t flags, bool injected, char32_t character);
+    void mouse_input(InputSource source, const os::MouseInput& mi, bool injected);
+    void move_cursor_to(os::Point p, InputSource source, std::uint32_t flags, bool injected);
+    void mouse_button(InputSource source, MouseButton button, bool down, std::uint32_t flags, bool injected);
+    void hardware_key(unsigned specific_vk, unsigned scan, bool extended, bool down);
+    void route_through_hooks(PendingKey key);
+    bool modifier_down(unsigned generic_vk) const;
+    unsigned current_modifiers() const;
+
+    // pixels (desktop_render.cpp)
+    cv::Mat render_window(const SimWindow& w);  // the whole window rectangle, BGR
+    cv::Mat compose(const os::Rect& area);     // the screen as it shows `area`, BGR
+};
+
+// Key tables of the US layout (desktop_keys.cpp).
+unsigned vk_to_scan(unsigned vk);
+unsigned scan_to_vk(unsigned scan, bool extended, bool numlock);
+unsigned generic_vk(unsigned specific_vk);
+bool is_extended_vk(unsigned vk);
+
+// The calling thread's simulated id.
+std::uint32_t current_thread_id();
+
+// Converts a BGR image into the boundary's 32-bit form.
+os::Bgra to_bgra(const cv::Mat& bgr);
+
+}  // namespace sim
