@@ -1,2 +1,0 @@
-// Holds the foundation layer until its first real source arrives.
-namespace vostrani::foundation_layer {}
