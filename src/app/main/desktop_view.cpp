@@ -1,0 +1,56 @@
+// The simulated desktop's screen, repainted ten times a second.
+#include "desktop_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <opencv2/imgproc.hpp>
+
+namespace app {
+
+DesktopView::DesktopView(sim::Desktop& desktop) : desktop_(desktop) {
+    setWindowTitle("Simulated desktop");
+    os::Rect screen = desktop_.virtual_screen();
+    resize(screen.width() / 2, screen.height() / 2);
+    setMouseTracking(true);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        cv::Mat bgr = desktop_.screen();
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        frame_ = QImage(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888).copy();
+        update();
+    });
+    timer->start(100);
+}
+
+void DesktopView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!frame_.isNull()) painter.drawImage(rect(), frame_);
+}
+
+os::Point DesktopView::to_screen(QPointF p) const {
+    os::Rect screen = desktop_.virtual_screen();
+    return {screen.left + static_cast<int>(p.x() * screen.width() / std::max(1, width())),
+            screen.top + static_cast<int>(p.y() * screen.height() / std::max(1, height()))};
+}
+
+void DesktopView::forward_button(QMouseEvent* event, bool down) {
+    os::Point p = to_screen(event->position());
+    desktop_.hardware_mouse_move(p.x, p.y);
+    if (event->button() == Qt::LeftButton) desktop_.hardware_mouse_button(sim::MouseButton::Left, down);
+    if (event->button() == Qt::RightButton) desktop_.hardware_mouse_button(sim::MouseButton::Right, down);
+}
+
+void DesktopView::mousePressEvent(QMouseEvent* event) { forward_button(event, true); }
+
+void DesktopView::mouseReleaseEvent(QMouseEvent* event) { forward_button(event, false); }
+
+void DesktopView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton))) return;
+    os::Point p = to_screen(event->position());
+    desktop_.hardware_mouse_move(p.x, p.y);
+}
+
+}  // namespace app

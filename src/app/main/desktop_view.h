@@ -1,0 +1,29 @@
+// A window that shows the simulated desktop as its screen looks now, so a person can watch
+// the tool work; clicks and keys in it reach the desktop as the hardware's.
+#pragma once
+
+#include <QWidget>
+
+#include "sim/desktop.h"
+
+namespace app {
+
+class DesktopView : public QWidget {
+public:
+    explicit DesktopView(sim::Desktop& desktop);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    os::Point to_screen(QPointF widget_point) const;
+    void forward_button(QMouseEvent* event, bool down);
+
+    sim::Desktop& desktop_;
+    QImage frame_;
+};
+
+}  // namespace app
