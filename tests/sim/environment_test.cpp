@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "os/system.h"
-#include "scoped_env.h"
+#include "../support/scoped_env.h"
 
 using sim_test::ScopedEnv;
 

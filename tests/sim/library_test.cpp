@@ -10,7 +10,7 @@
 
 #include "os/library.h"
 #include "os/process.h"
-#include "scoped_env.h"
+#include "../support/scoped_env.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "os/protect.h"
-#include "scoped_env.h"
+#include "../support/scoped_env.h"
 
 namespace {
 

@@ -1,0 +1,25 @@
+// Whole-file reads and writes under any path, and UTF-8 text for paths.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace foundation::files {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A path from UTF-8 text and back, the same on every platform.
+std::filesystem::path from_utf8(const std::string& text);
+std::string to_utf8(const std::filesystem::path& path);
+
+// The whole file; empty when it cannot be opened or read.
+std::optional<Bytes> read_all(const std::filesystem::path& path);
+
+// Replaces the file with `bytes`, written whole: a temporary file beside it, then a rename, so a
+// reader never sees half a file. False on any file-system error; no temporary file stays.
+bool write_all(const std::filesystem::path& path, const Bytes& bytes);
+
+}  // namespace foundation::files
