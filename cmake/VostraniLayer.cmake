@@ -7,14 +7,19 @@ function(vostrani_layer name)
 endfunction()
 
 # One test executable per layer, its tests named "<layer>.<suite>.<test>" for ctest -R.
+# OWN_MAIN: the test folder brings its own main() (for example to create an application object first).
 function(vostrani_layer_tests layer)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${layer}_tests ${sources})
-  target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(gtest GTest::gtest_main)
+  if(ARG_OWN_MAIN)
+    set(gtest GTest::gtest)
+  endif()
+  target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_DEPS} GTest::gmock ${gtest})
   gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
