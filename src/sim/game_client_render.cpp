@@ -1,0 +1,128 @@
+// The simulated game client's frame: the game view, the heads-up display, the chat, the open
+// windows from the bottom up and a game message box in front of everything.
+#include "sim/game_client_render.h"
+
+#include <algorithm>
+
+#include <opencv2/imgproc.hpp>
+
+#include "sim/game_client_art.h"
+#include "sim/game_client_icons.h"
+#include "sim/game_client_layout.h"
+
+namespace sim {
+namespace L = client_layout;
+
+namespace render {
+namespace {
+
+void status_panel(cv::Mat& img) {
+    art::shade(img, L::kStatus, {20, 18, 16}, 0.6);
+    art::text(img, "Vostra   Lv 99  Gypsy", {L::kStatus.x + 8, L::kStatus.y + 18}, 0.42, art::kWhite);
+    for (int k = 0; k < 2; ++k) {
+        cv::Rect bar{L::kStatus.x + 34, L::kStatus.y + 27 + 12 * k, 170, 7};
+        art::text(img, k ? "SP" : "HP", {L::kStatus.x + 8, bar.y + 7}, 0.33, {210, 210, 210});
+        art::fill(img, bar, {34, 30, 30});
+        cv::Scalar colour = k ? cv::Scalar(210, 130, 40) : cv::Scalar(70, 190, 60);
+        art::fill(img, {bar.x, bar.y, k ? 102 : 146, bar.height}, colour);
+    }
+}
+
+void minimap(cv::Mat& img) {
+    static const cv::Mat small = [] {
+        cv::Mat m;
+        cv::resize(art::game_scene(), m, {L::kMinimap.width, L::kMinimap.height}, 0, 0, cv::INTER_AREA);
+        return m;
+    }();
+    small.copyTo(img(L::kMinimap));
+    art::outline(img, L::kMinimap, {200, 200, 200});
+    cv::circle(img, {L::kMinimap.x + L::kMinimap.width / 2, L::kMinimap.y + 42}, 2, {40, 40, 240}, cv::FILLED);
+}
+
+void hotbar(cv::Mat& img) {
+    for (int k = 0; k < 9; ++k) {
+        cv::Rect slot{L::kHotbar.x + 40 * k, L::kHotbar.y, 36, 36};
+        art::fill(img, slot, {44, 40, 36});
+        art::outline(img, slot, {112, 102, 92});
+        if (k == 6) art::item_icon(img, slot.tl() + cv::Point(6, 4), ItemKind::RedPotion);
+        art::text(img, k == 6 ? "^7" : "F" + std::to_string(k + 1), slot.tl() + cv::Point(3, 34), 0.3,
+                  {200, 200, 200});
+    }
+}
+
+}  // namespace
+
+void hud(const ClientState& state, cv::Mat& img) {
+    status_panel(img);
+    minimap(img);
+    art::auto_attack_button(img, L::kAutoAttack, state.auto_battle);
+    hotbar(img);
+}
+
+void chat(const ClientState& state, cv::Mat& img) {
+    if (state.chat_open) {
+        art::shade(img, L::kChatLog, {28, 22, 18}, 0.72);
+        art::fill(img, L::kChatLogTitle, {112, 80, 58});
+        art::text(img, "General Message", {L::kChatLogTitle.x + 6, L::kChatLogTitle.y + 12}, 0.38, {240, 240, 240});
+        cv::Rect minimise{L::kChatLogTitle.br().x - 16, L::kChatLogTitle.y + 7, 9, 2};
+        art::fill(img, minimise, {240, 240, 240});
+        int shown = std::min<int>(10, static_cast<int>(state.chat_lines.size()));
+        for (int k = 0; k < shown; ++k) {
+            const std::string& line = state.chat_lines[state.chat_lines.size() - shown + k];
+            cv::Scalar colour = line.rfind("[Guild]", 0) == 0   ? cv::Scalar(120, 230, 120)
+                                : line.rfind("[Party]", 0) == 0 ? cv::Scalar(210, 160, 250)
+                                                                : cv::Scalar(225, 225, 225);
+            art::text(img, line, {L::kChatLog.x + 6, L::kChatLog.y + 32 + 15 * k}, 0.36, colour);
+        }
+    }
+    art::chat_toggle(img, L::kChatToggle, state.chat_open);
+    const cv::Rect& field = L::kChatInput;
+    cv::Rect label{field.x + 2, field.y + 2, 56, field.height - 4};
+    cv::Point bubble{field.x + 76, field.y + 12};
+    if (state.chat_focused) {
+        art::fill(img, field, {72, 62, 54});
+        art::outline(img, field, {40, 200, 240});
+        art::fill(img, label, {206, 232, 242});
+        art::centred_text(img, "Public", label, 0.36, {40, 40, 40});
+        cv::ellipse(img, bubble, {11, 7}, 0, 0, 360, {60, 210, 245}, cv::FILLED, cv::LINE_AA);
+        for (int k = -1; k <= 1; ++k) cv::circle(img, bubble + cv::Point(5 * k, 0), 1, {40, 40, 40}, cv::FILLED);
+    } else {
+        art::fill(img, field, {46, 40, 36});
+        art::outline(img, field, {100, 92, 84});
+        art::fill(img, label, {96, 84, 72});
+        art::centred_text(img, "Public", label, 0.36, {220, 220, 220});
+        cv::ellipse(img, bubble, {11, 7}, 0, 0, 360, {120, 112, 104}, 1, cv::LINE_AA);
+    }
+    cv::Point typed{field.x + 106, field.y + 17};
+    art::text(img, state.chat_input, typed, 0.4, state.chat_focused ? art::kWhite : cv::Scalar(150, 150, 150));
+    if (state.chat_focused) {
+        int x = typed.x + art::text_width(state.chat_input, 0.4) + 2;
+        cv::line(img, {x, field.y + 5}, {x, field.y + 18}, art::kWhite, 1);
+    }
+}
+
+}  // namespace render
+
+void render_frame(const ClientState& state, cv::Mat& client) {
+    art::game_scene().copyTo(client);
+    render::hud(state, client);
+    render::chat(state, client);
+    for (ClientWindow w : state.windows) {
+        switch (w) {
+            case ClientWindow::Inventory: render::inventory_window(state, client); break;
+            case ClientWindow::Storage: render::storage_window(state, client); break;
+            case ClientWindow::KafraNotice: render::kafra_notice(client); break;
+            case ClientWindow::StorageSelect: render::storage_select(state, client); break;
+            case ClientWindow::Quantity: render::quantity_dialog(state, client); break;
+        }
+    }
+    if (!state.notices.empty()) render::game_notice(state.notices.front(), client);
+    if (state.press && state.press->picked && state.press->storage_row < static_cast<int>(state.storage.size())) {
+        cv::Point at = cv::Point(state.cursor.x, state.cursor.y) - cv::Point(12, 12);
+        cv::Rect icon{at, cv::Size(art::kItemIconSize, art::kItemIconSize)};
+        if ((icon & cv::Rect(0, 0, client.cols, client.rows)) == icon)
+            art::item_icon(client, at, state.storage[state.press->storage_row].kind);
+    }
+}
+
+}  // namespace sim

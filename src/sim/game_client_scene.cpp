@@ -1,0 +1,75 @@
+// The game view of the simulated client: a field with a path, a pond, trees and two characters,
+// drawn once from a fixed seed so that every frame and every template comes out the same.
+#include <cstdint>
+
+#include <opencv2/imgproc.hpp>
+
+#include "sim/game_client_icons.h"
+
+namespace sim::art {
+namespace {
+
+// A small generator of our own, so the field looks the same with every standard library.
+struct Lcg {
+    std::uint32_t state;
+    int next(int range) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+    }
+};
+
+// Grass and path, textured in 4 by 4 blocks. The scene stays saturated or dark, so that it is
+// never taken for a light window panel.
+void ground(cv::Mat& m, Lcg& rng) {
+    for (int by = 0; by < m.rows; by += 4)
+        for (int bx = 0; bx < m.cols; bx += 4) {
+            int path_centre = 430 + (bx - 512) * (bx - 512) / 1400;
+            bool path = by > path_centre - 26 && by < path_centre + 26;
+            int n = rng.next(25) - 12;
+            cv::Scalar c = path ? cv::Scalar(64 + n / 2, 104 + n, 142 + n / 2) : cv::Scalar(44, 118 + n, 60 + n / 2);
+            m(cv::Rect(bx, by, 4, 4)).setTo(c);
+        }
+}
+
+void tree(cv::Mat& m, cv::Point base) {
+    cv::rectangle(m, base + cv::Point(-4, -18), base + cv::Point(4, 0), {30, 60, 96}, cv::FILLED);
+    cv::circle(m, base + cv::Point(0, -34), 24, {28, 86, 36}, cv::FILLED, cv::LINE_AA);
+    cv::circle(m, base + cv::Point(-9, -40), 10, {36, 110, 48}, cv::FILLED, cv::LINE_AA);
+}
+
+void person(cv::Mat& m, cv::Point feet, const cv::Scalar& clothes, const cv::Scalar& hair) {
+    cv::ellipse(m, feet, {12, 4}, 0, 0, 360, {30, 70, 40}, cv::FILLED, cv::LINE_AA);
+    cv::rectangle(m, feet + cv::Point(-7, -26), feet + cv::Point(7, -4), clothes, cv::FILLED);
+    cv::circle(m, feet + cv::Point(0, -34), 8, {120, 170, 220}, cv::FILLED, cv::LINE_AA);
+    cv::ellipse(m, feet + cv::Point(0, -38), {9, 6}, 0, 180, 360, hair, cv::FILLED, cv::LINE_AA);
+}
+
+cv::Mat build() {
+    cv::Mat m(768, 1024, CV_8UC3);
+    Lcg rng{20240611u};
+    ground(m, rng);
+    cv::ellipse(m, cv::Point(760, 640), {130, 56}, 0, 0, 360, {150, 96, 36}, cv::FILLED, cv::LINE_AA);
+    for (int k = 0; k < 5; ++k)
+        cv::ellipse(m, cv::Point(700 + 28 * k, 620 + 7 * (k % 3)), {10, 2}, 0, 0, 360, {190, 140, 70}, 1,
+                    cv::LINE_AA);
+    for (cv::Point p : {cv::Point(150, 120), cv::Point(520, 110), cv::Point(300, 560), cv::Point(940, 330),
+                        cv::Point(470, 700), cv::Point(860, 200)})
+        tree(m, p);
+    for (int k = 0; k < 40; ++k) {
+        cv::Point p{rng.next(1024), rng.next(768)};
+        cv::circle(m, p, 2, k % 2 ? cv::Scalar(60, 60, 210) : cv::Scalar(40, 200, 230), cv::FILLED);
+    }
+    cv::ellipse(m, cv::Point(420, 520), {14, 8}, 0, 0, 360, {96, 98, 104}, cv::FILLED, cv::LINE_AA);
+    person(m, {512, 470}, {150, 70, 40}, {40, 60, 120});   // the player
+    person(m, {600, 445}, {60, 40, 150}, {30, 30, 60});    // a Kafra employee
+    return m;
+}
+
+}  // namespace
+
+const cv::Mat& game_scene() {
+    static const cv::Mat scene = build();
+    return scene;
+}
+
+}  // namespace sim::art
