@@ -5,12 +5,17 @@
 #include "desktop_view.h"
 #include "qt_host.h"
 #include "sim/desktop.h"
+#include "sim/game_client_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     sim::Desktop desktop;
     sim::DesktopScope scope(desktop);
     desktop.set_host(std::make_shared<app::QtHost>());
+    // Two game clients side by side, as a player with two characters has them.
+    desktop.set_virtual_screen({0, 0, 2112, 840});
+    sim::add_game_client(desktop, {16, 40});
+    sim::add_game_client(desktop, {1072, 40});
 
     app::DesktopView view(desktop);
     view.show();
