@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a plain build, then once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer. --quick skips the sanitizer pass.
+# Installs what is missing, builds, and runs every test: once in a plain build, then the Windows
+# system layer's tests under Wine, then once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer. --quick skips the sanitizer pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -8,6 +9,7 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 ./scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+./scripts/test-win32.sh
 
 if [ "${1:-}" != "--quick" ]; then
   ./scripts/build.sh build-sanitize -DVOSTRANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

@@ -9,6 +9,7 @@ PACKAGES=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   xvfb xauth fonts-tlwg-loma-otf
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()
