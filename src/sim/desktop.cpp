@@ -422,8 +422,9 @@ void Desktop::sleep(double seconds) {
 
 Desktop& current_desktop() {
     if (Desktop* d = g_current.load()) return *d;
-    static Desktop fallback;
-    return fallback;
+    // Never destroyed: exit hooks registered before its first use may still reach it.
+    static Desktop* fallback = new Desktop;
+    return *fallback;
 }
 
 DesktopScope::DesktopScope(Desktop& desktop) : previous_(g_current.exchange(&desktop)) {}

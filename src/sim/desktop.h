@@ -150,6 +150,9 @@ public:
     void hardware_vk(unsigned vk, bool down);
     void hardware_mouse_move(int x, int y);
     void hardware_mouse_button(MouseButton button, bool down);
+    // The pixel that absolute coordinates 0..65535 stand for, over the virtual desktop or the
+    // primary screen, as absolute mouse input lands.
+    os::Point absolute_to_screen(std::int32_t ax, std::int32_t ay, bool virtual_desk) const;
 
     // ---- observation ----
     os::Point cursor() const;

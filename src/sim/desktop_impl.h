@@ -141,6 +141,7 @@ struct Desktop::Impl {
     void deliver_key(InputSource source, unsigned specific_vk, unsigned scan, bool extended, bool down,
                      std::uint32_t flags, bool injected, char32_t character);
     void mouse_input(InputSource source, const os::MouseInput& mi, bool injected);
+    os::Point from_absolute(std::int32_t ax, std::int32_t ay, bool virtual_desk) const;
     void move_cursor_to(os::Point p, InputSource source, std::uint32_t flags, bool injected);
     void mouse_button(InputSource source, MouseButton button, bool down, std::uint32_t flags, bool injected);
     void hardware_key(unsigned specific_vk, unsigned scan, bool extended, bool down);

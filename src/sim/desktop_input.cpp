@@ -13,9 +13,7 @@ constexpr unsigned VK_F10 = 0x79;
 constexpr unsigned VK_LWIN = 0x5B;
 constexpr unsigned VK_RWIN = 0x5C;
 
-os::Rect primary_of(const os::Rect& vscreen) { return {0, 0, std::max(1, vscreen.right), std::max(1, vscreen.bottom)}; }
-
-int from_absolute(std::int32_t a, int origin, int extent) {
+int pixel_of(std::int32_t a, int origin, int extent) {
     int pixel = origin + static_cast<int>(std::lround(static_cast<double>(a) * extent / 65535.0));
     return std::clamp(pixel, origin, origin + std::max(1, extent) - 1);
 }
@@ -118,19 +116,20 @@ void Desktop::Impl::deliver_key(InputSource source, unsigned specific, unsigned 
 void Desktop::Impl::mouse_input(InputSource source, const os::MouseInput& mi, bool injected) {
     std::uint32_t f = mi.dwFlags;
     if (f & os::MOUSEEVENTF_MOVE) {
-        os::Point p;
-        if (f & os::MOUSEEVENTF_ABSOLUTE) {
-            os::Rect area = (f & os::MOUSEEVENTF_VIRTUALDESK) ? vscreen : primary_of(vscreen);
-            p = {from_absolute(mi.dx, area.left, area.width()), from_absolute(mi.dy, area.top, area.height())};
-        } else {
-            p = {cursor.x + mi.dx, cursor.y + mi.dy};
-        }
+        os::Point p = (f & os::MOUSEEVENTF_ABSOLUTE) ? from_absolute(mi.dx, mi.dy, f & os::MOUSEEVENTF_VIRTUALDESK)
+                                                     : os::Point{cursor.x + mi.dx, cursor.y + mi.dy};
         move_cursor_to(p, source, f, injected);
     }
     if (f & os::MOUSEEVENTF_LEFTDOWN) mouse_button(source, MouseButton::Left, true, f, injected);
     if (f & os::MOUSEEVENTF_LEFTUP) mouse_button(source, MouseButton::Left, false, f, injected);
     if (f & os::MOUSEEVENTF_RIGHTDOWN) mouse_button(source, MouseButton::Right, true, f, injected);
     if (f & os::MOUSEEVENTF_RIGHTUP) mouse_button(source, MouseButton::Right, false, f, injected);
+}
+
+os::Point Desktop::Impl::from_absolute(std::int32_t ax, std::int32_t ay, bool virtual_desk) const {
+    // The primary screen starts at (0, 0); the virtual desktop may reach left of or above it.
+    os::Rect area = virtual_desk ? vscreen : os::Rect{0, 0, std::max(1, vscreen.right), std::max(1, vscreen.bottom)};
+    return {pixel_of(ax, area.left, area.width()), pixel_of(ay, area.top, area.height())};
 }
 
 void Desktop::Impl::move_cursor_to(os::Point p, InputSource source, std::uint32_t flags, bool injected) {
@@ -221,6 +220,11 @@ void Desktop::hardware_vk(unsigned vk, bool down) {
 void Desktop::hardware_mouse_move(int x, int y) {
     std::lock_guard g(impl_->m);
     impl_->move_cursor_to({x, y}, InputSource::Hardware, 0, false);
+}
+
+os::Point Desktop::absolute_to_screen(std::int32_t ax, std::int32_t ay, bool virtual_desk) const {
+    std::lock_guard g(impl_->m);
+    return impl_->from_absolute(ax, ay, virtual_desk);
 }
 
 void Desktop::hardware_mouse_button(MouseButton button, bool down) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "os/library.h"
+#include "sim/driver_port.h"
 #include "sim/handles.h"
 
 namespace os {
@@ -42,6 +43,8 @@ Handle load_library(const std::string& path) {
         set_last_error(ERROR_BAD_EXE_FORMAT);
         return 0;
     }
+    // The simulated input driver is wired to the desktop as it loads; the real one has no such export.
+    if (auto attach = reinterpret_cast<SimDriverAttach>(::dlsym(module, sim::kDriverAttachExport))) attach(sim::driver_port());
     return sim::add_handle(std::make_shared<Library>(module));
 }
 

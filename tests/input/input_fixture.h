@@ -1,0 +1,121 @@
+// A simulated desktop in virtual time with the simulated input driver, and driver folders of the
+// test's own, so no test touches the program's folder or another test's files.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/config.h"
+#include "foundation/rng.h"
+#include "input/driver_folders.h"
+#include "input/interception_library.h"
+#include "input/shared_session.h"
+#include "sim/desktop.h"
+#include "sim/simulated_driver.h"
+
+namespace input_test {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "vostrani-input-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline void write_text(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+inline std::string read_text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// INPUT_BACKEND for one test.
+class ScopedBackend {
+public:
+    explicit ScopedBackend(const std::string& value) : saved_(foundation::config::INPUT_BACKEND.get()) {
+        foundation::config::INPUT_BACKEND.set(value);
+    }
+    ~ScopedBackend() { foundation::config::INPUT_BACKEND.set(saved_); }
+    ScopedBackend(const ScopedBackend&) = delete;
+    ScopedBackend& operator=(const ScopedBackend&) = delete;
+
+private:
+    std::string saved_;
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    InputTest() {
+        desktop.use_virtual_time();
+        desktop.set_virtual_screen({0, 0, 1920, 1080});
+        foundation::rng::seed(20240601);
+        fs::create_directories(data);
+        fs::create_directories(bundle);
+    }
+    ~InputTest() override { input::interception::shutdown(); }
+
+    // The simulated driver's library, placed where the program ships the real one.
+    fs::path install_library(const fs::path& root) {
+        const fs::path target = root / "vendor" / "interception" / "library" / "x64" / "interception.dll";
+        // Never written over in place: the process may have it mapped.
+        if (fs::exists(target)) return target;
+        fs::create_directories(target.parent_path());
+        fs::copy_file(VOSTRANI_SIM_DRIVER, target);
+        return target;
+    }
+    fs::path install_library() { return install_library(bundle); }
+
+    std::vector<sim::DriverStroke> key_strokes() const {
+        std::vector<sim::DriverStroke> keys;
+        for (const auto& stroke : driver.sent())
+            if (stroke.is_key) keys.push_back(stroke);
+        return keys;
+    }
+    std::vector<sim::DriverStroke> mouse_strokes() const {
+        std::vector<sim::DriverStroke> mice;
+        for (const auto& stroke : driver.sent())
+            if (!stroke.is_key) mice.push_back(stroke);
+        return mice;
+    }
+    // The desktop's events from one source, in order.
+    std::vector<sim::InputLogEntry> events(sim::InputSource source) const {
+        std::vector<sim::InputLogEntry> found;
+        for (const auto& entry : desktop.input_log())
+            if (entry.source == source) found.push_back(entry);
+        return found;
+    }
+
+    sim::Desktop desktop;
+    sim::DesktopScope scope{desktop};
+    sim::SimulatedDriver driver;
+    sim::DriverScope driver_scope{driver};
+    TempFolder temp;
+    fs::path data = temp.path() / "data";
+    fs::path bundle = temp.path() / "bundle";
+    fs::path install = temp.path() / "bundle";
+    input::ScopedDriverFolders folders{{data, bundle, install}};
+};
+
+}  // namespace input_test
