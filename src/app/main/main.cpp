@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "desktop_view.h"
+#include "input/modifiers.h"
 #include "qt_host.h"
 #include "sim/desktop.h"
 #include "sim/game_client_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    input::install_alt_release_hook();
     sim::Desktop desktop;
     sim::DesktopScope scope(desktop);
     desktop.set_host(std::make_shared<app::QtHost>());
