@@ -144,6 +144,8 @@ struct Desktop::Impl {
     os::Point from_absolute(std::int32_t ax, std::int32_t ay, bool virtual_desk) const;
     void move_cursor_to(os::Point p, InputSource source, std::uint32_t flags, bool injected);
     void mouse_button(InputSource source, MouseButton button, bool down, std::uint32_t flags, bool injected);
+    void log_mouse_and_deliver(InputSource source, std::uint32_t flags, os::Hwnd target, MouseButton button, bool down,
+                               bool injected);
     void hardware_key(unsigned specific_vk, unsigned scan, bool extended, bool down);
     void route_through_hooks(PendingKey key);
     bool modifier_down(unsigned generic_vk) const;

@@ -137,17 +137,28 @@ void Desktop::Impl::move_cursor_to(os::Point p, InputSource source, std::uint32_
     cursor = {std::clamp(p.x, vscreen.left, vscreen.left + std::max(1, vscreen.width()) - 1),
               std::clamp(p.y, vscreen.top, vscreen.top + std::max(1, vscreen.height()) - 1)};
     os::Hwnd target = mouse_capture ? mouse_capture : window_at(cursor);
+    log_mouse_and_deliver(source, flags, target, MouseButton::None, false, injected);
+}
+
+// Logs a mouse event and hands it to the window's content when that window is in front; a
+// press on the window's frame is the window manager's, not the content's.
+void Desktop::Impl::log_mouse_and_deliver(InputSource source, std::uint32_t flags, os::Hwnd target, MouseButton button,
+                                          bool down, bool injected) {
     InputLogEntry entry;
     entry.source = source;
     entry.is_key = false;
     entry.flags = flags;
+    entry.down = down;
     entry.cursor = cursor;
+    entry.button = button;
     entry.target = target;
     log_input(entry);
+
     SimWindow* w = window(target);
     if (!w || target != foreground || !w->spec.content) return;
     os::Rect c = w->client_on_screen();
-    w->spec.content->on_mouse({MouseButton::None, false, {cursor.x - c.left, cursor.y - c.top}, injected});
+    if (button != MouseButton::None && down && !c.contains(cursor)) return;
+    w->spec.content->on_mouse({button, down, {cursor.x - c.left, cursor.y - c.top}, injected});
 }
 
 void Desktop::Impl::mouse_button(InputSource source, MouseButton button, bool down, std::uint32_t flags, bool injected) {
@@ -167,22 +178,7 @@ void Desktop::Impl::mouse_button(InputSource source, MouseButton button, bool do
     }
     (button == MouseButton::Left ? left_down : right_down) = down;
     if (!left_down && !right_down) mouse_capture = 0;
-
-    InputLogEntry entry;
-    entry.source = source;
-    entry.is_key = false;
-    entry.flags = flags;
-    entry.down = down;
-    entry.cursor = cursor;
-    entry.button = button;
-    entry.target = target;
-    log_input(entry);
-
-    SimWindow* w = window(target);
-    if (!w || target != foreground || !w->spec.content) return;
-    os::Rect c = w->client_on_screen();
-    if (down && !c.contains(cursor)) return;  // a press on the frame is the window manager's
-    w->spec.content->on_mouse({button, down, {cursor.x - c.left, cursor.y - c.top}, injected});
+    log_mouse_and_deliver(source, flags, target, button, down, injected);
 }
 
 void Desktop::Impl::hardware_key(unsigned specific, unsigned scan, bool extended, bool down) {

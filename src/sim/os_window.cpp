@@ -16,6 +16,13 @@ bool same_text_ignoring_case(const std::string& a, const std::string& b) {
            });
 }
 
+// The window, or null with the last error a dead handle gives.
+sim::SimWindow* existing(sim::Desktop::Impl& d, os::Hwnd hwnd) {
+    sim::SimWindow* w = d.window(hwnd);
+    if (!w) os::set_last_error(os::ERROR_INVALID_WINDOW_HANDLE);
+    return w;
+}
+
 constexpr long WS_VISIBLE = 0x10000000;
 constexpr long WS_MINIMIZE = 0x20000000;
 constexpr long WS_CAPTION = 0x00C00000;
@@ -97,11 +104,8 @@ std::uint32_t get_window_thread_process_id(Hwnd hwnd, std::uint32_t* pid) {
 Hwnd get_window(Hwnd hwnd, unsigned cmd) {
     auto& d = desk();
     std::lock_guard g(d.m);
-    sim::SimWindow* w = d.window(hwnd);
-    if (!w) {
-        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    sim::SimWindow* w = existing(d, hwnd);
+    if (!w) return 0;
     if (cmd == GW_OWNER) return w->spec.owner;
     if (cmd == GW_HWNDNEXT) {
         auto it = std::find(d.z.begin(), d.z.end(), hwnd);
@@ -120,11 +124,8 @@ Hwnd get_top_window(Hwnd parent) {
 long get_window_long(Hwnd hwnd, int index) {
     auto& d = desk();
     std::lock_guard g(d.m);
-    sim::SimWindow* w = d.window(hwnd);
-    if (!w) {
-        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
+    sim::SimWindow* w = existing(d, hwnd);
+    if (!w) return 0;
     if (index == GWL_EXSTYLE) return w->spec.ex_style;
     if (index == GWL_STYLE)
         return (w->spec.visible ? WS_VISIBLE : 0) | (w->minimized ? WS_MINIMIZE : 0) | (w->spec.caption > 0 ? WS_CAPTION : 0);
@@ -134,11 +135,8 @@ long get_window_long(Hwnd hwnd, int index) {
 std::optional<Rect> get_client_rect(Hwnd hwnd) {
     auto& d = desk();
     std::lock_guard g(d.m);
-    sim::SimWindow* w = d.window(hwnd);
-    if (!w) {
-        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-        return std::nullopt;
-    }
+    sim::SimWindow* w = existing(d, hwnd);
+    if (!w) return std::nullopt;
     if (w->minimized) return Rect{0, 0, 0, 0};
     return Rect{0, 0, w->spec.client.width(), w->spec.client.height()};
 }
@@ -146,11 +144,8 @@ std::optional<Rect> get_client_rect(Hwnd hwnd) {
 std::optional<Rect> get_window_rect(Hwnd hwnd) {
     auto& d = desk();
     std::lock_guard g(d.m);
-    sim::SimWindow* w = d.window(hwnd);
-    if (!w) {
-        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-        return std::nullopt;
-    }
+    sim::SimWindow* w = existing(d, hwnd);
+    if (!w) return std::nullopt;
     return w->window_rect();
 }
 
@@ -215,11 +210,8 @@ bool post_message(Hwnd hwnd, unsigned message, std::uintptr_t wparam, std::intpt
     auto& d = desk();
     std::lock_guard g(d.m);
     d.log_call("post_message", hwnd, message, static_cast<std::int64_t>(lparam));
-    sim::SimWindow* w = d.window(hwnd);
-    if (!w) {
-        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-        return false;
-    }
+    sim::SimWindow* w = existing(d, hwnd);
+    if (!w) return false;
     d.pump();
     if (w->spec.content) w->spec.content->on_message(message, wparam, lparam);
     return true;
