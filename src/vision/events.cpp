@@ -1,0 +1,111 @@
+// The screen element table and the searches that read it.
+#include "vision/events.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "foundation/file_io.h"
+#include "vision/matcher.h"
+#include "vision/pixels.h"
+#include "vision/template_store.h"
+
+namespace vision {
+
+namespace {
+
+void add_entry_keys(Hit& hit, const EventEntry& entry) {
+    hit.event = std::string(entry.name);
+    hit.label = std::string(entry.label);
+    hit.min_score = entry.min_score;
+}
+
+}  // namespace
+
+std::filesystem::path EventEntry::path() const { return TEMPLATES_DIR / foundation::files::from_utf8(std::string(file)); }
+
+const EventEntry& event_entry(std::string_view name) {
+    const auto found = std::find_if(EVENTS.begin(), EVENTS.end(), [&](const EventEntry& s) { return s.name == name; });
+    if (found == EVENTS.end()) throw std::out_of_range("unknown screen element: " + std::string(name));
+    return *found;
+}
+
+std::filesystem::path spec_path(const EventEntry& entry, bool bundled) {
+    return template_path(std::string(entry.file), bundled);
+}
+
+Hit apply_gates(const Hit& hit, const EventEntry& entry) {
+    if (!hit.box) return hit;
+    const Box& box = *hit.box;
+    if (entry.max_x && box.x > *entry.max_x) return hit.rejected("wrong-side");
+    if (entry.min_x && box.x < *entry.min_x) return hit.rejected("wrong-side");
+    if (entry.min_y && box.y < *entry.min_y) return hit.rejected("status-bar");
+    if (entry.max_y && box.y > *entry.max_y) return hit.rejected("chat-bar");
+    return hit;
+}
+
+Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled) {
+    const EventEntry& entry = event_entry(name);
+    Hit hit = match_template(frame, spec_path(entry, bundled), entry.min_score, entry.region,
+                             entry.min_width.value_or(24), entry.min_height.value_or(12), entry.scales);
+    add_entry_keys(hit, entry);
+    hit = apply_gates(hit, entry);
+    hit.confirmed = hit.found;
+    return hit;
+}
+
+Hit find_event_in_box(const cv::Mat& frame, std::string_view name, const Box& box, int pad) {
+    const EventEntry& entry = event_entry(name);
+    const cv::Mat image = as_bgr(frame);
+    const long long x0 = std::max(0LL, static_cast<long long>(box.x) - pad);
+    const long long y0 = std::max(0LL, static_cast<long long>(box.y) - pad);
+    const cv::Mat crop = cut(image, x0, y0, static_cast<long long>(box.x) + box.w + pad,
+                             static_cast<long long>(box.y) + box.h + pad);
+    Hit hit;
+    if (crop.empty()) {
+        add_entry_keys(hit, entry);
+        hit.confirmed = false;
+        return hit;
+    }
+    hit = match_template(crop, spec_path(entry), entry.min_score, std::nullopt, entry.min_width.value_or(12),
+                         entry.min_height.value_or(10));
+    // Every box leaves in frame pixels, the best position of a miss included.
+    if (hit.box) {
+        hit.box->x += static_cast<int>(x0);
+        hit.box->y += static_cast<int>(y0);
+    }
+    add_entry_keys(hit, entry);
+    hit.confirmed = hit.found;
+    return hit;
+}
+
+const Hit& EventScan::at(std::string_view name) const {
+    for (const auto& [key, hit] : hits)
+        if (key == name) return hit;
+    throw std::out_of_range("not scanned: " + std::string(name));
+}
+
+ordered_json EventScan::to_json() const {
+    ordered_json out = ordered_json::object();
+    for (const auto& [key, hit] : hits) out[key] = hit.to_json();
+    return out;
+}
+
+EventScan scan_events(const cv::Mat& frame, const std::vector<std::string>& names) {
+    EventScan scan;
+    if (names.empty()) {
+        for (const EventEntry& entry : EVENTS) scan.hits.emplace_back(std::string(entry.name), find_event(frame, entry.name));
+        return scan;
+    }
+    for (const std::string& name : names) {
+        Hit hit = find_event(frame, name);
+        // A name asked twice keeps its first place, as in a record keyed by name.
+        const auto kept = std::find_if(scan.hits.begin(), scan.hits.end(), [&](const auto& p) { return p.first == name; });
+        if (kept != scan.hits.end())
+            kept->second = std::move(hit);
+        else
+            scan.hits.emplace_back(name, std::move(hit));
+    }
+    return scan;
+}
+
+}  // namespace vision

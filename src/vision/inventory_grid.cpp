@@ -1,0 +1,116 @@
+// Inventory grid placement from the title bar or the title box, and the occupancy test.
+#include "vision/inventory_grid.h"
+
+#include "foundation/config.h"
+#include "vision/pixels.h"
+#include "vision/title_bars.h"
+
+namespace vision {
+
+namespace cfg = foundation::config;
+
+namespace {
+
+Slot make_slot(int row, int col, int x, int y, int cell) {
+    Slot slot;
+    slot.row = row;
+    slot.col = col;
+    slot.x = x;
+    slot.y = y;
+    slot.w = cell;
+    slot.h = cell;
+    slot.cx = x + floor_half(cell);
+    slot.cy = y + floor_half(cell);
+    return slot;
+}
+
+cv::Mat tile_of(const cv::Mat& image, const Slot& slot) {
+    return cut(image, slot.x, slot.y, static_cast<long long>(slot.x) + slot.w, static_cast<long long>(slot.y) + slot.h);
+}
+
+Box store_bar(const cv::Mat& frame, const Box& title_box) { return expand_window_title(frame, title_box, 320); }
+
+}  // namespace
+
+ordered_json Slot::to_json() const {
+    ordered_json out{{"row", row}, {"col", col}, {"x", x}, {"y", y}, {"w", w}, {"h", h}};
+    if (occupied) out["occupied"] = *occupied;
+    out["cx"] = cx;
+    out["cy"] = cy;
+    return out;
+}
+
+Slot store_grid_slot(const cv::Mat& frame, const Box& title_box, int row, int col, const std::optional<Box>& bar) {
+    const Box grown = bar ? *bar : store_bar(frame, title_box);
+    const int cell = cfg::INVENTORY_CELL.get();
+    const auto [ox, oy] = cfg::INVENTORY_GRID_ORIGIN.get();
+    return make_slot(row, col, grown.x + ox + col * cell, grown.y + oy + row * cell, cell);
+}
+
+Slot store_first_slot(const cv::Mat& frame, const Box& title_box) { return store_grid_slot(frame, title_box, 0, 0); }
+
+std::optional<Slot> find_first_occupied_store_slot(const cv::Mat& frame, const Box& title_box) {
+    const cv::Mat image = as_bgr(frame);
+    const Box bar = store_bar(image, title_box);
+    const int rows = cfg::INVENTORY_ROWS.get();
+    const int cols = cfg::INVENTORY_COLS.get();
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const Slot slot = store_grid_slot(image, title_box, row, col, bar);
+            if (slot_has_item(tile_of(image, slot))) return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+int inventory_grid_occupied(const cv::Mat& frame, const Box& title_box) {
+    const cv::Mat image = as_bgr(frame);
+    const Slot first = store_first_slot(image, title_box);
+    const int cell = cfg::INVENTORY_CELL.get();
+    int count = 0;
+    for (int row = 0; row < cfg::INVENTORY_ROWS.get(); ++row) {
+        for (int col = 0; col < cfg::INVENTORY_COLS.get(); ++col) {
+            const Slot slot = make_slot(row, col, first.x + col * cell, first.y + row * cell, cell);
+            if (slot_has_item(tile_of(image, slot))) ++count;
+        }
+    }
+    return count;
+}
+
+bool store_slot_has_item(const cv::Mat& frame, const Box& title_box, int row, int col) {
+    const cv::Mat image = as_bgr(frame);
+    return slot_has_item(tile_of(image, store_grid_slot(image, title_box, row, col)));
+}
+
+std::vector<Slot> inventory_slots(const cv::Mat& frame, const Box& title_box) {
+    const cv::Mat image = as_bgr(frame);
+    const auto [ox, oy] = cfg::INVENTORY_GRID_OFFSET.get();
+    const int cell = cfg::INVENTORY_CELL.get();
+    const int footer = title_box.y + 150;
+    std::vector<Slot> slots;
+    for (int row = 0; row < cfg::INVENTORY_ROWS.get(); ++row) {
+        for (int col = 0; col < cfg::INVENTORY_COLS.get(); ++col) {
+            Slot slot = make_slot(row, col, title_box.x + ox + col * cell, title_box.y + oy + row * cell, cell);
+            // A cell reaching below the footer is the read-out line, never an item.
+            slot.occupied = slot.y + cell <= footer && slot_has_item(tile_of(image, slot));
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+bool slot_has_item(const cv::Mat& tile) {
+    const cv::Mat image = as_bgr(tile);
+    if (image.empty() || image.rows < 8 || image.cols < 8) return false;
+    if (sample_std(image) > 40) return true;
+    return mean_saturation(image) > 12;
+}
+
+cv::Mat crop_slot(const cv::Mat& frame, const Slot& slot) { return tile_of(frame, slot).clone(); }
+
+bool slot_changed(const cv::Mat& before, const cv::Mat& after, double min_diff) {
+    if (before.empty() || after.empty() || !same_shape(before, after) || before.type() != after.type()) return true;
+    return mean_abs_diff(before, after) >= min_diff;
+}
+
+}  // namespace vision

@@ -1,0 +1,41 @@
+// The multi-scale template matcher: grey normalised correlation over a named part of an image.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "vision/records.h"
+
+namespace vision {
+
+// The scales tried when a search names none.
+std::span<const double> default_scales();
+
+// The part of a width by height image that a region name stands for ("bottom", "bottom-left",
+// "left", "center", "mid-right", "top-right", "chat-bar"); the whole image for none or any other name.
+cv::Rect region_rect(std::optional<std::string_view> region, int width, int height);
+
+// The best position of the template at one scale.
+struct ScaleCandidate {
+    double scale = 1.0;
+    double score = 0.0;
+    Box box;
+};
+
+// The candidate a search reports, from those tried in scale order: the scale-1.0 one when it
+// reaches min_score and no other beats it by 0.08, else the first highest; none when no score is
+// above 0.
+std::optional<ScaleCandidate> choose_scale(const std::vector<ScaleCandidate>& tried, double min_score);
+
+// Best match of the template file in the region, scale 1.0 kept unless another scale beats it by
+// 0.08. Never throws: a missing image or template answers with "error".
+Hit match_template(const cv::Mat& frame, const std::filesystem::path& path, double min_score,
+                   std::optional<std::string_view> region = std::nullopt, int min_width = 24,
+                   int min_height = 12, std::span<const double> scales = {});
+
+}  // namespace vision

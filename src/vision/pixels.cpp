@@ -1,0 +1,81 @@
+// Frame checks and pixel arithmetic shared by the recognisers.
+#include "vision/pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/imgproc.hpp>
+
+#include "foundation/numbers.h"
+
+namespace vision {
+
+cv::Mat as_bgr(const cv::Mat& image) {
+    if (image.empty() || image.dims != 2 || image.depth() != CV_8U) return {};
+    cv::Mat bgr;
+    switch (image.channels()) {
+        case 3: return image;
+        case 4: cv::cvtColor(image, bgr, cv::COLOR_BGRA2BGR); return bgr;
+        case 1: cv::cvtColor(image, bgr, cv::COLOR_GRAY2BGR); return bgr;
+        default: return {};
+    }
+}
+
+cv::Mat cut(const cv::Mat& image, long long x0, long long y0, long long x1, long long y1) {
+    if (image.empty() || image.dims != 2) return {};
+    x0 = std::max(0LL, x0);
+    y0 = std::max(0LL, y0);
+    x1 = std::min<long long>(image.cols, x1);
+    y1 = std::min<long long>(image.rows, y1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return image(cv::Rect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)));
+}
+
+cv::Mat cut_copy(const cv::Mat& image, long long x0, long long y0, long long x1, long long y1) {
+    return cut(image, x0, y0, x1, y1).clone();
+}
+
+cv::Mat cut_box(const cv::Mat& image, const Box& box) {
+    return cut(image, box.x, box.y, static_cast<long long>(box.x) + box.w, static_cast<long long>(box.y) + box.h);
+}
+
+int scaled(double length, double fraction) {
+    return static_cast<int>(foundation::numbers::saturating_int(length * fraction));
+}
+
+int floor_half(int v) { return static_cast<int>(foundation::numbers::floor_div(v, 2)); }
+
+double sample_std(const cv::Mat& image) {
+    if (image.empty()) return 0.0;
+    cv::Mat samples;
+    image.convertTo(samples, CV_64F);
+    samples = samples.reshape(1, 1);
+    // Two passes, as a statistics library would do it, so limits such as "exactly 40" hold.
+    const double mean = cv::sum(samples)[0] / static_cast<double>(samples.total());
+    double squares = 0.0;
+    for (const double v : cv::Mat_<double>(samples)) squares += (v - mean) * (v - mean);
+    return std::sqrt(squares / static_cast<double>(samples.total()));
+}
+
+double mean_saturation(const cv::Mat& bgr) {
+    if (bgr.empty()) return 0.0;
+    cv::Mat hsv;
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    return cv::mean(hsv)[1];
+}
+
+double mean_abs_diff(const cv::Mat& a, const cv::Mat& b) {
+    cv::Mat diff;
+    cv::absdiff(a, b, diff);
+    const cv::Scalar sums = cv::sum(diff);
+    double total = 0.0;
+    for (int c = 0; c < diff.channels(); ++c) total += sums[c];
+    return total / static_cast<double>(diff.total() * diff.channels());
+}
+
+bool same_shape(const cv::Mat& a, const cv::Mat& b) {
+    return a.rows == b.rows && a.cols == b.cols && a.channels() == b.channels();
+}
+
+}  // namespace vision

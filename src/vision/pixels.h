@@ -1,0 +1,36 @@
+// Frame checks and pixel arithmetic shared by the recognisers, so that no odd image reaches OpenCV.
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include "vision/records.h"
+
+namespace vision {
+
+// The image as 8-bit BGR: itself, converted from grey or BGRA, or empty for anything else
+// (another depth, more dimensions, no pixels).
+cv::Mat as_bgr(const cv::Mat& image);
+
+// The part of the rectangle columns [x0, x1) by rows [y0, y1) that lies inside the image: a view,
+// empty when they do not meet.
+cv::Mat cut(const cv::Mat& image, long long x0, long long y0, long long x1, long long y1);
+// The same part as a copy that outlives the image.
+cv::Mat cut_copy(const cv::Mat& image, long long x0, long long y0, long long x1, long long y1);
+// The pixels under a box, cut to the image: a view.
+cv::Mat cut_box(const cv::Mat& image, const Box& box);
+
+// int(length * fraction): the product in double precision, truncated toward zero.
+int scaled(double length, double fraction);
+// v // 2, rounding toward minus infinity.
+int floor_half(int v);
+
+// Population standard deviation of every sample of every channel taken together.
+double sample_std(const cv::Mat& image);
+// Mean HSV saturation (0 to 255) of an 8-bit BGR image; 0 without pixels.
+double mean_saturation(const cv::Mat& bgr);
+// Mean over all samples of |a - b|; the caller makes sure both have the same shape.
+double mean_abs_diff(const cv::Mat& a, const cv::Mat& b);
+// Same rows, columns and channels.
+bool same_shape(const cv::Mat& a, const cv::Mat& b);
+
+}  // namespace vision

@@ -1,2 +1,0 @@
-// Holds the vision layer until its first real source arrives.
-namespace vostrani::vision_layer {}

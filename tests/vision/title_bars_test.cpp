@@ -1,0 +1,69 @@
+// Title bars grown over their light chrome, and the close points derived from them.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "vision/title_bars.h"
+
+namespace {
+
+using namespace vision;
+
+// A frame whose row 110 (the sampled row of a title at y 100, h 20) is light grey everywhere.
+cv::Mat chrome_row_frame() {
+    cv::Mat frame = vision_test::game_frame();
+    frame.row(110).setTo(cv::Scalar(200, 200, 200));
+    return frame;
+}
+
+TEST(ExpandWindowTitle, GrowsWithinItsLimits) {
+    const cv::Mat frame = chrome_row_frame();
+    struct Case {
+        Box title;
+        std::optional<int> stop_x;
+        Box bar;
+    };
+    const Case cases[] = {
+        {{100, 100, 60, 20}, std::nullopt, {20, 100, 320, 20}},
+        {{100, 100, 300, 20}, std::nullopt, {20, 100, 380, 20}},  // already wider than max_width
+        {{0, 100, 60, 20}, std::nullopt, {0, 100, 320, 20}},      // at column 0 the left edge stays
+        {{100, 100, 60, 20}, 120, {20, 100, 140, 20}},             // stop_x left of the title's end
+        {{900, 100, 60, 20}, 5000, {820, 100, 204, 20}},           // stop_x beyond the frame
+    };
+    for (const Case& c : cases) EXPECT_EQ(expand_window_title(frame, c.title, 320, 80, c.stop_x), c.bar);
+}
+
+TEST(ExpandWindowTitle, LightGreenEndsTheBarLightGreyDoesNot) {
+    cv::Mat frame = chrome_row_frame();
+    frame.at<cv::Vec3b>(110, 170) = cv::Vec3b(150, 210, 160);  // H 60ish, S about 73, V 210: green
+    EXPECT_EQ(expand_window_title(frame, Box{100, 100, 60, 20}).w, 150);
+    frame.at<cv::Vec3b>(110, 170) = cv::Vec3b(190, 200, 195);  // light grey
+    EXPECT_EQ(expand_window_title(frame, Box{100, 100, 60, 20}).w, 320);
+}
+
+TEST(ExpandWindowTitle, SampledRowHeldInsideTheFrame) {
+    cv::Mat frame = vision_test::game_frame();
+    frame.row(767).setTo(cv::Scalar(200, 200, 200));
+    EXPECT_EQ(expand_window_title(frame, Box{100, 765, 60, 20}), (Box{20, 765, 320, 20}));
+    EXPECT_EQ(expand_window_title(cv::Mat(), Box{100, 765, 60, 20}), (Box{100, 765, 60, 20}));
+}
+
+TEST(ClosePoints, TitleCrossAndStorageFallbackPoint) {
+    EXPECT_EQ(title_close_point(Box{300, 100, 320, 18}), (Point{614, 109}));
+    EXPECT_EQ(title_close_point(Box{300, 100, 40, 10}), (Point{334, 107}));
+    const cv::Mat frame = chrome_row_frame();
+    EXPECT_EQ(title_close_point(Box{100, 100, 60, 20}, frame), (Point{334, 110}));
+    // No close button in view: the fixed point below the bar.
+    cv::Mat plain = vision_test::game_frame();
+    EXPECT_EQ(storage_close_target(plain, Box{300, 100, 320, 18}), (Point{588, 540}));
+}
+
+TEST(ClosePoints, StorageCloseButtonFoundFarBelowTheTitle) {
+    vision_test::UserTemplates folder;
+    const cv::Mat button = vision_test::texture(20, 16, 41);
+    folder.add("kafra_notice_close.png", button);
+    cv::Mat frame = vision_test::game_frame();
+    vision_test::paste(frame, button, 540, 470);  // inside the search area (498, 450, 134, 140)
+    EXPECT_EQ(storage_close_target(frame, Box{300, 100, 320, 18}), (Point{550, 478}));
+}
+
+}  // namespace
