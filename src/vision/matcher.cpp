@@ -33,6 +33,19 @@ cv::Rect region_rect(std::optional<std::string_view> region, int width, int heig
     return rect(0, 0, width, height);
 }
 
+std::vector<ScaleTrial> scale_trials(cv::Size templ, cv::Size area, int min_width, int min_height,
+                                     std::span<const double> scales) {
+    std::vector<ScaleTrial> trials;
+    for (const double scale : scales.empty() ? default_scales() : scales) {
+        const int width = scaled(templ.width, scale);
+        const int height = scaled(templ.height, scale);
+        if (width < min_width || height < min_height || width < 1 || height < 1) continue;
+        if (width >= area.width || height >= area.height) continue;
+        trials.push_back({scale, cv::Size(width, height)});
+    }
+    return trials;
+}
+
 std::optional<ScaleCandidate> choose_scale(const std::vector<ScaleCandidate>& tried, double min_score) {
     std::optional<ScaleCandidate> best, native;
     for (const ScaleCandidate& candidate : tried) {
@@ -74,29 +87,23 @@ Hit match_template(const cv::Mat& frame, const fs::path& path, double min_score,
 
     // The sizes to try, in list order; each is scored on its own, so they run side by side.
     struct Trial {
-        double scale;
-        cv::Size size;
+        ScaleTrial size;
         std::optional<ScaleCandidate> candidate;
     };
     std::vector<Trial> trials;
-    for (const double scale : scales.empty() ? default_scales() : scales) {
-        const int width = scaled(templ->cols, scale);
-        const int height = scaled(templ->rows, scale);
-        if (width < min_width || height < min_height || width < 1 || height < 1) continue;
-        if (width >= grey.cols || height >= grey.rows) continue;
-        trials.push_back({scale, cv::Size(width, height), std::nullopt});
-    }
+    for (const ScaleTrial& size : scale_trials(templ->size(), grey.size(), min_width, min_height, scales))
+        trials.push_back({size, std::nullopt});
     const CorrelationArea correlation(grey);
     cv::parallel_for_(cv::Range(0, static_cast<int>(trials.size())), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i) {
             Trial& trial = trials[i];
             cv::Mat sized;
-            cv::resize(*templ, sized, trial.size, 0, 0, cv::INTER_AREA);
+            cv::resize(*templ, sized, trial.size.size, 0, 0, cv::INTER_AREA);
             double top = 0.0;
             cv::Point at;
             cv::minMaxLoc(correlation.scores(sized), nullptr, &top, nullptr, &at);
             if (std::isfinite(top))
-                trial.candidate = ScaleCandidate{trial.scale, top, Box{at.x + area.x, at.y + area.y, sized.cols, sized.rows}};
+                trial.candidate = ScaleCandidate{trial.size.scale, top, Box{at.x + area.x, at.y + area.y, sized.cols, sized.rows}};
         }
     });
     std::vector<ScaleCandidate> tried;

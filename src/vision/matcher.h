@@ -20,6 +20,18 @@ std::span<const double> default_scales();
 // "left", "center", "mid-right", "top-right", "chat-bar"); the whole image for none or any other name.
 cv::Rect region_rect(std::optional<std::string_view> region, int width, int height);
 
+// One size of the template to try: the scale and the template scaled to it.
+struct ScaleTrial {
+    double scale = 1.0;
+    cv::Size size;
+};
+
+// The scales of the list (the default list when empty) at which a template of `templ` size is
+// tried over an area of `area` size, in list order: at least the minimum size and smaller than
+// the area in both directions.
+std::vector<ScaleTrial> scale_trials(cv::Size templ, cv::Size area, int min_width, int min_height,
+                                     std::span<const double> scales);
+
 // The best position of the template at one scale.
 struct ScaleCandidate {
     double scale = 1.0;
