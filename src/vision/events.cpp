@@ -44,13 +44,24 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry) {
 }
 
 Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled) {
-    const EventEntry& entry = event_entry(name);
-    Hit hit = match_template(frame, spec_path(entry, bundled), entry.min_score, entry.region,
-                             entry.min_width.value_or(24), entry.min_height.value_or(12), entry.scales);
-    add_entry_keys(hit, entry);
-    hit = apply_gates(hit, entry);
-    hit.confirmed = hit.found;
-    return hit;
+    return find_events(frame, std::span(&name, 1), bundled).front();
+}
+
+std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_view> names, bool bundled) {
+    std::vector<TemplateRequest> requests;
+    for (const std::string_view name : names) {
+        const EventEntry& entry = event_entry(name);
+        requests.push_back({spec_path(entry, bundled), entry.min_score, entry.region, entry.min_width.value_or(24),
+                            entry.min_height.value_or(12), entry.scales});
+    }
+    std::vector<Hit> hits = match_templates(frame, requests);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const EventEntry& entry = event_entry(names[i]);
+        add_entry_keys(hits[i], entry);
+        hits[i] = apply_gates(hits[i], entry);
+        hits[i].confirmed = hits[i].found;
+    }
+    return hits;
 }
 
 Hit find_event_in_box(const cv::Mat& frame, std::string_view name, const Box& box, int pad) {
@@ -91,20 +102,15 @@ ordered_json EventScan::to_json() const {
 }
 
 EventScan scan_events(const cv::Mat& frame, const std::vector<std::string>& names) {
+    // A name asked twice keeps its first place, as in a record keyed by name.
+    std::vector<std::string_view> asked;
+    if (names.empty())
+        for (const EventEntry& entry : EVENTS) asked.push_back(entry.name);
+    for (const std::string& name : names)
+        if (std::find(asked.begin(), asked.end(), name) == asked.end()) asked.push_back(name);
+    std::vector<Hit> hits = find_events(frame, asked);
     EventScan scan;
-    if (names.empty()) {
-        for (const EventEntry& entry : EVENTS) scan.hits.emplace_back(std::string(entry.name), find_event(frame, entry.name));
-        return scan;
-    }
-    for (const std::string& name : names) {
-        Hit hit = find_event(frame, name);
-        // A name asked twice keeps its first place, as in a record keyed by name.
-        const auto kept = std::find_if(scan.hits.begin(), scan.hits.end(), [&](const auto& p) { return p.first == name; });
-        if (kept != scan.hits.end())
-            kept->second = std::move(hit);
-        else
-            scan.hits.emplace_back(name, std::move(hit));
-    }
+    for (std::size_t i = 0; i < asked.size(); ++i) scan.hits.emplace_back(std::string(asked[i]), std::move(hits[i]));
     return scan;
 }
 

@@ -81,6 +81,9 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry);
 // The element searched in its region at its scales, then held to its position gates.
 Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled = false);
 
+// find_event of each name on one frame, in order, the searches run together.
+std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_view> names, bool bundled = false);
+
 // The element searched only inside `box` grown by `pad` and cut to the frame, at the default scales.
 Hit find_event_in_box(const cv::Mat& frame, std::string_view name, const Box& box, int pad = 8);
 

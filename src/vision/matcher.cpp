@@ -6,8 +6,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include "foundation/file_io.h"
-#include "vision/correlation.h"
 #include "vision/pixels.h"
+#include "vision/scratch.h"
+#include "vision/search_queue.h"
 #include "vision/template_store.h"
 
 namespace vision {
@@ -46,10 +47,16 @@ std::vector<ScaleTrial> scale_trials(cv::Size templ, cv::Size area, int min_widt
     return trials;
 }
 
+bool is_native_scale(double scale) { return std::abs(scale - 1.0) < 0.01; }
+
+bool settles_choice(const ScaleCandidate& native, double min_score) {
+    return is_native_scale(native.scale) && native.score >= min_score && 1.0 - native.score < 0.08;
+}
+
 std::optional<ScaleCandidate> choose_scale(const std::vector<ScaleCandidate>& tried, double min_score) {
     std::optional<ScaleCandidate> best, native;
     for (const ScaleCandidate& candidate : tried) {
-        if (std::abs(candidate.scale - 1.0) < 0.01 && candidate.score >= min_score) native = candidate;
+        if (is_native_scale(candidate.scale) && candidate.score >= min_score) native = candidate;
         if (candidate.score > (best ? best->score : 0.0)) best = candidate;
     }
     const double best_score = best ? best->score : 0.0;
@@ -57,66 +64,76 @@ std::optional<ScaleCandidate> choose_scale(const std::vector<ScaleCandidate>& tr
     return best;
 }
 
+namespace {
+
+// The search a request asks for, in frame pixels; none when `hit` already holds its answer (an
+// error). A template that fits at no scale gives a search without trials.
+std::optional<ScaleSearch> prepare(const cv::Mat& image, const TemplateRequest& request, Hit& hit) {
+    if (image.empty()) {
+        hit.error = "ภาพว่าง";
+        return std::nullopt;
+    }
+    const std::string name = foundation::files::to_utf8(request.path.filename());
+    std::error_code error;
+    if (!fs::exists(request.path, error)) {
+        hit.error = "ไม่มีไฟล์เทมเพลต " + name;
+        return std::nullopt;
+    }
+    const auto templ = grey_template(request.path);
+    if (!templ) {
+        hit.error = "อ่านเทมเพลต " + name + " ไม่ได้";
+        return std::nullopt;
+    }
+    const cv::Rect area = region_rect(request.region, image.cols, image.rows);
+    if (area.width <= 0 || area.height <= 0) {
+        hit.error = "พื้นที่ค้นหาว่าง";
+        return std::nullopt;
+    }
+    hit.template_name = name;
+    return ScaleSearch{*templ, area, scale_trials(templ->size(), area.size(), request.min_width, request.min_height, request.scales),
+                       request.min_score};
+}
+
+}  // namespace
+
 Hit match_template(const cv::Mat& frame, const fs::path& path, double min_score,
                    std::optional<std::string_view> region, int min_width, int min_height,
                    std::span<const double> scales) {
-    Hit hit;
-    const cv::Mat image = as_bgr(frame);
-    if (image.empty()) {
-        hit.error = "ภาพว่าง";
-        return hit;
-    }
-    const std::string name = foundation::files::to_utf8(path.filename());
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        hit.error = "ไม่มีไฟล์เทมเพลต " + name;
-        return hit;
-    }
-    const auto templ = grey_template(path);
-    if (!templ) {
-        hit.error = "อ่านเทมเพลต " + name + " ไม่ได้";
-        return hit;
-    }
-    const cv::Rect area = region_rect(region, image.cols, image.rows);
-    if (area.width <= 0 || area.height <= 0) {
-        hit.error = "พื้นที่ค้นหาว่าง";
-        return hit;
-    }
-    cv::Mat grey;
-    cv::cvtColor(image(area), grey, cv::COLOR_BGR2GRAY);
+    const TemplateRequest request{path, min_score, region, min_width, min_height, scales};
+    return match_templates(frame, std::span(&request, 1)).front();
+}
 
-    // The sizes to try, in list order; each is scored on its own, so they run side by side.
-    struct Trial {
-        ScaleTrial size;
-        std::optional<ScaleCandidate> candidate;
-    };
-    std::vector<Trial> trials;
-    for (const ScaleTrial& size : scale_trials(templ->size(), grey.size(), min_width, min_height, scales))
-        trials.push_back({size, std::nullopt});
-    const CorrelationArea correlation(grey);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(trials.size())), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            Trial& trial = trials[i];
-            cv::Mat sized;
-            cv::resize(*templ, sized, trial.size.size, 0, 0, cv::INTER_AREA);
-            double top = 0.0;
-            cv::Point at;
-            cv::minMaxLoc(correlation.scores(sized), nullptr, &top, nullptr, &at);
-            if (std::isfinite(top))
-                trial.candidate = ScaleCandidate{trial.size.scale, top, Box{at.x + area.x, at.y + area.y, sized.cols, sized.rows}};
-        }
-    });
-    std::vector<ScaleCandidate> tried;
-    for (const Trial& trial : trials)
-        if (trial.candidate) tried.push_back(*trial.candidate);
-    const auto chosen = choose_scale(tried, min_score);
-    if (chosen) {
-        hit.found = chosen->score >= min_score;
-        hit.score = round_score(chosen->score);
-        hit.box = chosen->box;
+std::vector<Hit> match_templates(const cv::Mat& frame, std::span<const TemplateRequest> requests) {
+    std::vector<Hit> hits(requests.size());
+    const cv::Mat image = as_bgr(frame);
+    std::vector<ScaleSearch> searches;
+    std::vector<std::size_t> asked_by;  // the request of each search
+    cv::Rect covered;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        auto search = prepare(image, requests[i], hits[i]);
+        if (!search || search->trials.empty()) continue;
+        covered = searches.empty() ? search->area : (covered | search->area);
+        searches.push_back(std::move(*search));
+        asked_by.push_back(i);
     }
-    hit.template_name = name;
-    return hit;
+    if (searches.empty()) return hits;
+
+    // Only the part that some search covers is turned grey; areas and boxes move by its corner.
+    ScratchBuffer buffer(static_cast<std::size_t>(covered.area()));
+    cv::Mat grey = buffer.image(covered.height, covered.width, CV_8U);
+    cv::cvtColor(image(covered), grey, cv::COLOR_BGR2GRAY);
+    for (ScaleSearch& search : searches) search.area -= covered.tl();
+    const auto tried = run_searches(grey, searches);
+
+    for (std::size_t s = 0; s < searches.size(); ++s) {
+        const auto chosen = choose_scale(tried[s], searches[s].min_score);
+        if (!chosen) continue;
+        Hit& hit = hits[asked_by[s]];
+        hit.found = chosen->score >= searches[s].min_score;
+        hit.score = round_score(chosen->score);
+        hit.box = Box{chosen->box.x + covered.x, chosen->box.y + covered.y, chosen->box.w, chosen->box.h};
+    }
+    return hits;
 }
 
 }  // namespace vision

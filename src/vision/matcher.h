@@ -44,10 +44,31 @@ struct ScaleCandidate {
 // above 0.
 std::optional<ScaleCandidate> choose_scale(const std::vector<ScaleCandidate>& tried, double min_score);
 
+// A scale that counts as the template's own size.
+bool is_native_scale(double scale);
+
+// Whether the scale-1.0 candidate is chosen whatever the other scales score: it reaches min_score
+// and is within 0.08 of 1.0, which no score exceeds, so none can beat it by 0.08.
+bool settles_choice(const ScaleCandidate& native, double min_score);
+
 // Best match of the template file in the region, scale 1.0 kept unless another scale beats it by
 // 0.08. Never throws: a missing image or template answers with "error".
 Hit match_template(const cv::Mat& frame, const std::filesystem::path& path, double min_score,
                    std::optional<std::string_view> region = std::nullopt, int min_width = 24,
                    int min_height = 12, std::span<const double> scales = {});
+
+// The arguments of one match_template.
+struct TemplateRequest {
+    std::filesystem::path path;
+    double min_score = 0.0;
+    std::optional<std::string_view> region;
+    int min_width = 24;
+    int min_height = 12;
+    std::span<const double> scales;
+};
+
+// match_template of each request on one frame, in order, the searches run together: the frame
+// turned grey and its integrals made once, all templates and scales in one work queue.
+std::vector<Hit> match_templates(const cv::Mat& frame, std::span<const TemplateRequest> requests);
 
 }  // namespace vision

@@ -1,9 +1,11 @@
-// The correlation map made with integrals shared across scales equals OpenCV's own TM_CCOEFF_NORMED.
+// The correlation map made with integrals shared across scales and parts equals OpenCV's own
+// TM_CCOEFF_NORMED.
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
 #include "fixtures.h"
 #include "vision/correlation.h"
+#include "vision/scratch.h"
 
 namespace {
 
@@ -11,6 +13,18 @@ cv::Mat grey_of(const cv::Mat& bgr) {
     cv::Mat grey;
     cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
     return grey;
+}
+
+cv::Mat scores_of(const vision::CorrelationArea& area, const cv::Mat& templ) {
+    cv::Mat scores;
+    area.scores(templ, scores);
+    return scores;
+}
+
+cv::Mat opencv_scores(const cv::Mat& area, const cv::Mat& templ) {
+    cv::Mat expected;
+    cv::matchTemplate(area, templ, expected, cv::TM_CCOEFF_NORMED);
+    return expected;
 }
 
 // Noise with flat patches, a gradient and a saturated corner: windows of every kind.
@@ -41,12 +55,40 @@ TEST(Correlation, SameNumbersAsMatchTemplate) {
         {"tall", grey_of(vision_test::texture(3, 150, 113))},
     };
     for (const Case& c : cases) {
-        cv::Mat expected;
-        cv::matchTemplate(area, c.templ, expected, cv::TM_CCOEFF_NORMED);
-        const cv::Mat actual = correlation.scores(c.templ);
+        const cv::Mat expected = opencv_scores(area, c.templ);
+        const cv::Mat actual = scores_of(correlation, c.templ);
         ASSERT_EQ(actual.size(), expected.size()) << c.what;
         EXPECT_EQ(cv::norm(actual, expected, cv::NORM_INF), 0.0) << c.what;
     }
+}
+
+// Parts read their windows from the whole image's integrals; the map must be the one OpenCV makes
+// from the part alone, at every column count (the normalisation runs four columns at a time).
+TEST(Correlation, PartsOfAnAreaScoreAsTheyWouldAlone) {
+    const cv::Mat area = mixed_area();
+    const vision::CorrelationArea whole(area);
+    const cv::Mat templ = area(cv::Rect(90, 60, 17, 11)).clone();
+    for (const cv::Rect& rect : {cv::Rect(0, 0, 300, 200), cv::Rect(13, 7, 18, 40), cv::Rect(101, 99, 19, 12),
+                                 cv::Rect(140, 90, 160, 110), cv::Rect(5, 150, 21, 50)}) {
+        const cv::Mat expected = opencv_scores(area(rect), templ);
+        EXPECT_EQ(cv::norm(scores_of(whole.part(rect), templ), expected, cv::NORM_INF), 0.0) << rect;
+        // A part of a part lands on the same pixels.
+        const cv::Rect inner(1, 1, rect.width - 1, rect.height - 1);
+        const cv::Mat nested = scores_of(whole.part(rect).part(inner), templ);
+        EXPECT_EQ(cv::norm(nested, opencv_scores(area(rect)(inner), templ), cv::NORM_INF), 0.0) << rect;
+    }
+}
+
+// A map written into a buffer of the right shape stays in that buffer.
+TEST(Correlation, ScoresGoIntoTheBufferGiven) {
+    const cv::Mat area = mixed_area();
+    const cv::Mat templ = area(cv::Rect(90, 60, 40, 30)).clone();
+    vision::ScratchBuffer buffer(261 * 171 * sizeof(float));
+    cv::Mat scores = buffer.image(171, 261, CV_32F);
+    const uchar* data = scores.data;
+    vision::CorrelationArea(area).scores(templ, scores);
+    EXPECT_EQ(scores.data, data);
+    EXPECT_EQ(cv::norm(scores, opencv_scores(area, templ), cv::NORM_INF), 0.0);
 }
 
 TEST(Correlation, SameNumbersOnAWholeFrame) {
@@ -54,9 +96,7 @@ TEST(Correlation, SameNumbersOnAWholeFrame) {
     vision_test::paste(frame, vision_test::texture(300, 120, 114), 360, 290);
     const cv::Mat grey = grey_of(frame);
     const cv::Mat templ = grey(cv::Rect(380, 300, 96, 22)).clone();
-    cv::Mat expected;
-    cv::matchTemplate(grey, templ, expected, cv::TM_CCOEFF_NORMED);
-    EXPECT_EQ(cv::norm(vision::CorrelationArea(grey).scores(templ), expected, cv::NORM_INF), 0.0);
+    EXPECT_EQ(cv::norm(scores_of(vision::CorrelationArea(grey), templ), opencv_scores(grey, templ), cv::NORM_INF), 0.0);
 }
 
 }  // namespace

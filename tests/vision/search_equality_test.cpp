@@ -1,0 +1,141 @@
+// Every element found through the scheduled searches (the whole scan at one thread and at eight,
+// and each element alone) equals the plain search: OpenCV's TM_CCOEFF_NORMED at every scale, the
+// choice among all of them, then the gates. Frames: each screen state of the simulated client,
+// at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added so that scores spread below 1.0.
+// One frame per state: the plain search costs a whole scan's worth of correlations at every scale.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+#include "sim/game_client.h"
+#include "vision/events.h"
+#include "vision/matcher.h"
+#include "vision/template_store.h"
+
+namespace {
+
+using namespace vision;
+using W = sim::ClientWindow;
+
+// The plain search of one element, every scale scored by OpenCV itself.
+Hit plain_find_event(const cv::Mat& frame, const EventEntry& entry) {
+    const std::filesystem::path path = spec_path(entry);
+    const cv::Mat templ = *grey_template(path);
+    const cv::Rect area = region_rect(entry.region, frame.cols, frame.rows);
+    cv::Mat grey;
+    cv::cvtColor(frame(area), grey, cv::COLOR_BGR2GRAY);
+    std::vector<ScaleCandidate> tried;
+    for (const ScaleTrial& trial : scale_trials(templ.size(), area.size(), entry.min_width.value_or(24),
+                                                entry.min_height.value_or(12), entry.scales)) {
+        cv::Mat sized, scores;
+        cv::resize(templ, sized, trial.size, 0, 0, cv::INTER_AREA);
+        cv::matchTemplate(grey, sized, scores, cv::TM_CCOEFF_NORMED);
+        double top = 0.0;
+        cv::Point at;
+        cv::minMaxLoc(scores, nullptr, &top, nullptr, &at);
+        tried.push_back({trial.scale, top, Box{at.x + area.x, at.y + area.y, sized.cols, sized.rows}});
+    }
+    Hit hit;
+    hit.template_name = path.filename().string();
+    if (const auto chosen = choose_scale(tried, entry.min_score)) {
+        hit.found = chosen->score >= entry.min_score;
+        hit.score = round_score(chosen->score);
+        hit.box = chosen->box;
+    }
+    hit.event = std::string(entry.name);
+    hit.label = std::string(entry.label);
+    hit.min_score = entry.min_score;
+    hit = apply_gates(hit, entry);
+    hit.confirmed = hit.found;
+    return hit;
+}
+
+class ScopedThreads {
+public:
+    explicit ScopedThreads(int threads) : saved_(cv::getNumThreads()) { cv::setNumThreads(threads); }
+    ~ScopedThreads() { cv::setNumThreads(saved_); }
+
+private:
+    int saved_;
+};
+
+struct ScreenState {
+    const char* name;
+    sim::GameClientSetup setup;
+    const char* notice = nullptr;  // a game message box over it
+    double scale = 1.0;            // of the whole frame
+    double noise = 3.0;            // spread of the noise on every sample
+};
+
+void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name << " at " << state.scale; }
+
+sim::GameClientSetup with(std::vector<W> windows) {
+    sim::GameClientSetup setup;
+    setup.open_windows = std::move(windows);
+    return setup;
+}
+
+std::vector<ScreenState> screen_states() {
+    sim::GameClientSetup battle_off, chat_open, chat_focused;
+    battle_off.auto_battle = false;
+    chat_open.chat_open = true;
+    chat_focused.chat_open = chat_focused.chat_focused = true;
+    auto busiest = with({W::Storage, W::KafraNotice, W::Inventory});
+    busiest.chat_open = true;
+    std::vector<ScreenState> states{
+        {"HudOnly", {}},
+        {"AutoBattleOff", battle_off},
+        {"StorageSelection", with({W::StorageSelect})},
+        {"KafraNoticeOverStorage", with({W::Storage, W::KafraNotice})},
+        {"InventoryBesideStorage", with({W::Storage, W::Inventory})},
+        {"QuantityDialog", with({W::Storage, W::Inventory, W::Quantity})},
+        {"GameNotice", {}, "The connection to the server is unstable."},
+        {"ChatOpen", chat_open},
+        {"ChatFocused", chat_focused},
+        {"Busiest", busiest},
+    };
+    // Light noise keeps scale 1.0 near 1.0, where it settles; heavy noise brings scores near the
+    // margin and the thresholds.
+    const double scales[] = {1.0, 0.9, 1.1, 1.25};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        states[i].scale = scales[i % 4];
+        states[i].noise = i % 2 ? 12.0 : 3.0;
+    }
+    return states;
+}
+
+cv::Mat frame_of(const ScreenState& state) {
+    sim::GameClient client(state.setup);
+    if (state.notice) client.show_notice(state.notice);
+    cv::Mat frame = client.frame();
+    if (state.scale != 1.0) cv::resize(frame, frame, cv::Size(), state.scale, state.scale, cv::INTER_AREA);
+    cv::Mat jitter(frame.size(), CV_16SC3);
+    cv::RNG(static_cast<unsigned>(std::hash<std::string>{}(state.name))).fill(jitter, cv::RNG::NORMAL, 0, state.noise);
+    cv::Mat noisy;
+    cv::add(frame, jitter, noisy, cv::noArray(), CV_8UC3);
+    return noisy;
+}
+
+class SearchEquality : public ::testing::TestWithParam<ScreenState> {};
+
+TEST_P(SearchEquality, ScheduledSearchesEqualThePlainSearch) {
+    const cv::Mat frame = frame_of(GetParam());
+    std::vector<Hit> expected;
+    for (const EventEntry& entry : EVENTS) expected.push_back(plain_find_event(frame, entry));
+    for (const int threads : {1, 8}) {
+        const ScopedThreads use(threads);
+        const EventScan scan = scan_events(frame);
+        for (std::size_t i = 0; i < EVENTS.size(); ++i)
+            EXPECT_EQ(scan.hits[i].second.to_json(), expected[i].to_json()) << threads << " threads";
+    }
+    // Each element alone: a queue of one search.
+    for (std::size_t i = 0; i < EVENTS.size(); ++i) EXPECT_EQ(find_event(frame, EVENTS[i].name).to_json(), expected[i].to_json());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientStates, SearchEquality, ::testing::ValuesIn(screen_states()),
+                         [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+
+}  // namespace
