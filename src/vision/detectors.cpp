@@ -79,12 +79,14 @@ ColorState attack_color_state(const cv::Mat& frame, const Box& box) {
 }
 
 AutoAttackReading detect_auto_attack(const cv::Mat& frame) {
-    const auto look = [&](const char* name) {
+    const auto look = [](const char* name) {
         const EventEntry& entry = event_entry(name);
-        return match_template(frame, spec_path(entry), entry.min_score, "top-right", 18, 18);
+        return TemplateRequest{spec_path(entry), entry.min_score, "top-right", 18, 18, {}};
     };
-    const Hit off = look("auto_attack_off");
-    const Hit on = look("auto_attack_on");
+    const TemplateRequest looks[] = {look("auto_attack_off"), look("auto_attack_on")};
+    const std::vector<Hit> hits = match_templates(frame, looks);
+    const Hit& off = hits[0];
+    const Hit& on = hits[1];
     // Which look matched only places the button; its colours tell on from off.
     std::optional<Box> box;
     if (off.found && on.found)
