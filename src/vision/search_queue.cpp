@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <mutex>
 #include <optional>
 
 #include <opencv2/imgproc.hpp>
@@ -53,6 +53,54 @@ std::vector<Task> queue_order(std::span<const ScaleSearch> searches) {
     return tasks;
 }
 
+// Hands out the tasks in queue order to the workers. Past the 1.0 group, the other scales of a
+// search whose 1.0 candidate is known come before those of a search still waiting for it: those
+// may yet be settled, and a settled search's scales not yet handed out are dropped.
+class TaskPicker {
+public:
+    TaskPicker(std::vector<Task> tasks, std::size_t searches)
+        : tasks_(std::move(tasks)), taken_(tasks_.size(), false), waiting_(searches, false), settled_(searches, false) {
+        for (const Task& task : tasks_)
+            if (task.native) waiting_[task.search] = true;
+    }
+
+    std::size_t size() const { return tasks_.size(); }
+
+    // The next task to run; none when all are handed out.
+    std::optional<Task> next() {
+        const std::lock_guard lock(mutex_);
+        std::optional<std::size_t> chosen;
+        for (std::size_t i = 0; i < tasks_.size(); ++i) {
+            if (taken_[i]) continue;
+            const Task& task = tasks_[i];
+            if (!task.native && settled_[task.search]) {
+                taken_[i] = true;
+                continue;
+            }
+            if (task.native || !waiting_[task.search]) {
+                chosen = i;
+                break;
+            }
+            if (!chosen) chosen = i;
+        }
+        if (!chosen) return std::nullopt;
+        taken_[*chosen] = true;
+        return tasks_[*chosen];
+    }
+
+    // The search's 1.0 candidate is known; `settles`: it is the choice whatever the rest score.
+    void native_done(int search, bool settles) {
+        const std::lock_guard lock(mutex_);
+        waiting_[search] = false;
+        settled_[search] = settles;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Task> tasks_;
+    std::vector<bool> taken_, waiting_, settled_;
+};
+
 std::optional<ScaleCandidate> score_trial(const ScaleSearch& search, const CorrelationArea& area, const ScaleTrial& trial) {
     cv::Mat sized;
     cv::resize(search.templ, sized, trial.size, 0, 0, cv::INTER_AREA);
@@ -70,7 +118,6 @@ std::optional<ScaleCandidate> score_trial(const ScaleSearch& search, const Corre
 }  // namespace
 
 std::vector<std::vector<ScaleCandidate>> run_searches(const cv::Mat& grey, std::span<const ScaleSearch> searches) {
-    const std::vector<Task> tasks = queue_order(searches);
     const CorrelationArea whole(grey);
     std::vector<CorrelationArea> areas;
     std::vector<std::vector<std::optional<ScaleCandidate>>> found(searches.size());
@@ -78,28 +125,20 @@ std::vector<std::vector<ScaleCandidate>> run_searches(const cv::Mat& grey, std::
         areas.push_back(whole.part(searches[s].area));
         found[s].resize(searches[s].trials.size());
     }
-    const auto settled = std::make_unique<std::atomic<bool>[]>(searches.size());
-
-    // Place 0 of the queue makes the integrals, under way beside the first correlations; every
-    // worker takes the next place until the queue is empty.
-    const std::size_t places = tasks.size() + 1;
-    std::atomic<std::size_t> next{0};
+    // The integrals are the first work handed out, under way beside the first correlations.
+    TaskPicker picker(queue_order(searches), searches.size());
+    std::atomic<bool> sums_taken{false};
     const auto work = [&] {
-        for (std::size_t place; (place = next.fetch_add(1)) < places;) {
-            if (place == 0) {
-                whole.make_sums();
-                continue;
-            }
-            const Task& task = tasks[place - 1];
-            const ScaleSearch& search = searches[task.search];
-            if (!task.native && settled[task.search].load(std::memory_order_acquire)) continue;
-            const auto candidate = score_trial(search, areas[task.search], search.trials[task.trial]);
-            if (task.native && candidate && settles_choice(*candidate, search.min_score))
-                settled[task.search].store(true, std::memory_order_release);
-            found[task.search][task.trial] = candidate;
+        if (!sums_taken.exchange(true)) whole.make_sums();
+        while (const auto task = picker.next()) {
+            const ScaleSearch& search = searches[task->search];
+            const auto candidate = score_trial(search, areas[task->search], search.trials[task->trial]);
+            if (task->native) picker.native_done(task->search, candidate && settles_choice(*candidate, search.min_score));
+            found[task->search][task->trial] = candidate;
         }
     };
-    const int workers = static_cast<int>(std::min<std::size_t>(std::max(cv::getNumThreads(), 1), places));
+    const std::size_t jobs = picker.size() + 1;
+    const int workers = static_cast<int>(std::min<std::size_t>(std::max(cv::getNumThreads(), 1), jobs));
     cv::parallel_for_(cv::Range(0, workers), [&](const cv::Range&) { work(); });
 
     std::vector<std::vector<ScaleCandidate>> tried(searches.size());

@@ -2,7 +2,8 @@
 // and each element alone) equals the plain search: OpenCV's TM_CCOEFF_NORMED at every scale, the
 // choice among all of them, then the gates. Frames: each screen state of the simulated client,
 // at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added so that scores spread below 1.0.
-// One frame per state: the plain search costs a whole scan's worth of correlations at every scale.
+// One frame per state: the plain search costs a whole scan's worth of correlations at every scale,
+// and the test runs in the sanitizer build too.
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ struct ScreenState {
     const char* notice = nullptr;  // a game message box over it
     double scale = 1.0;            // of the whole frame
     double noise = 3.0;            // spread of the noise on every sample
+    std::size_t index = 0;         // in the table
 };
 
 void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name << " at " << state.scale; }
@@ -78,24 +80,20 @@ sim::GameClientSetup with(std::vector<W> windows) {
     return setup;
 }
 
+// Six states in which every element is shown somewhere and missing elsewhere.
 std::vector<ScreenState> screen_states() {
-    sim::GameClientSetup battle_off, chat_open, chat_focused;
-    battle_off.auto_battle = false;
-    chat_open.chat_open = true;
-    chat_focused.chat_open = chat_focused.chat_focused = true;
+    sim::GameClientSetup chat_focused_battle_off;
+    chat_focused_battle_off.auto_battle = false;
+    chat_focused_battle_off.chat_open = chat_focused_battle_off.chat_focused = true;
     auto busiest = with({W::Storage, W::KafraNotice, W::Inventory});
     busiest.chat_open = true;
     std::vector<ScreenState> states{
         {"HudOnly", {}},
-        {"AutoBattleOff", battle_off},
+        {"ChatFocusedBattleOff", chat_focused_battle_off},
         {"StorageSelection", with({W::StorageSelect})},
-        {"KafraNoticeOverStorage", with({W::Storage, W::KafraNotice})},
-        {"InventoryBesideStorage", with({W::Storage, W::Inventory})},
+        {"Busiest", busiest},
         {"QuantityDialog", with({W::Storage, W::Inventory, W::Quantity})},
         {"GameNotice", {}, "The connection to the server is unstable."},
-        {"ChatOpen", chat_open},
-        {"ChatFocused", chat_focused},
-        {"Busiest", busiest},
     };
     // Light noise keeps scale 1.0 near 1.0, where it settles; heavy noise brings scores near the
     // margin and the thresholds.
@@ -103,6 +101,7 @@ std::vector<ScreenState> screen_states() {
     for (std::size_t i = 0; i < states.size(); ++i) {
         states[i].scale = scales[i % 4];
         states[i].noise = i % 2 ? 12.0 : 3.0;
+        states[i].index = i;
     }
     return states;
 }
@@ -131,8 +130,10 @@ TEST_P(SearchEquality, ScheduledSearchesEqualThePlainSearch) {
         for (std::size_t i = 0; i < EVENTS.size(); ++i)
             EXPECT_EQ(scan.hits[i].second.to_json(), expected[i].to_json()) << threads << " threads";
     }
-    // Each element alone: a queue of one search.
-    for (std::size_t i = 0; i < EVENTS.size(); ++i) EXPECT_EQ(find_event(frame, EVENTS[i].name).to_json(), expected[i].to_json());
+    // A quarter of the elements alone, a queue of one search each; every element is among them
+    // on some state.
+    for (std::size_t i = GetParam().index % 4; i < EVENTS.size(); i += 4)
+        EXPECT_EQ(find_event(frame, EVENTS[i].name).to_json(), expected[i].to_json()) << "alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientStates, SearchEquality, ::testing::ValuesIn(screen_states()),
