@@ -17,7 +17,9 @@ namespace bench {
 class FloorRatioReporter : public benchmark::ConsoleReporter {
 public:
     // Each pair names a search and its floor, as registered (without the thread argument).
-    explicit FloorRatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs)) {}
+    // Plain text: the report is mostly read from saved files.
+    explicit FloorRatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
+        : ConsoleReporter(OO_Tabular), pairs_(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
