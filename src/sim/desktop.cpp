@@ -285,6 +285,11 @@ void Desktop::set_uptime(double seconds) {
     impl_->uptime_at_start = seconds - (impl_->now_monotonic() - 1000.0);
 }
 
+void Desktop::set_system_directory(const std::string& folder) {
+    std::lock_guard g(impl_->m);
+    impl_->system_directory = folder;
+}
+
 void Desktop::set_layout_loadable(bool loadable) {
     std::lock_guard g(impl_->m);
     impl_->layout_loadable = loadable;

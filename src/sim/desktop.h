@@ -133,6 +133,7 @@ public:
                              std::optional<std::uint64_t> number);
     void set_snapshot_fails(bool fails);
     void set_uptime(double seconds);
+    void set_system_directory(const std::string& folder);  // "C:\Windows\system32" by default
     void set_layout_loadable(bool loadable);
     // The thread's active keyboard layout (a layout handle as load_keyboard_layout gives).
     os::Handle keyboard_layout(std::uint32_t thread_id) const;

@@ -95,6 +95,7 @@ struct Desktop::Impl {
     std::map<std::tuple<os::RegistryRoot, std::string, std::string>, std::optional<std::uint64_t>> registry;
     bool snapshot_fails = false;
     double uptime_at_start = 3 * 3600.0;
+    std::string system_directory = "C:\\Windows\\system32";  // only program paths are built from it
     bool layout_loadable = true;
     bool hooks_refused = false;
     std::set<std::pair<unsigned, unsigned>> reserved_hotkeys;

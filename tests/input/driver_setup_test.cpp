@@ -94,7 +94,7 @@ TEST_F(DriverSetup, InstallingAndTheTwoDialogsAroundIt) {
 
     const auto calls = desktop.runner().calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].program, "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe");
+    EXPECT_EQ(calls[0].program, "C:\\Windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe");
     EXPECT_EQ(calls[0].creation_flags, os::CREATE_NO_WINDOW);
     EXPECT_EQ(calls[0].args.back(),
               "Start-Process -FilePath '" + file.string() + "' -ArgumentList '/install' -Verb RunAs -Wait");
