@@ -2,6 +2,8 @@
 // test's own, so no test touches the program's folder or another test's files.
 #pragma once
 
+#include <dlfcn.h>
+#include <link.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,17 @@ protected:
         return target;
     }
     fs::path install_library() { return install_library(bundle); }
+
+    // A real library that loads but has none of the driver's functions.
+    static void library_without_exports(const fs::path& target) {
+        void* libm = ::dlopen("libm.so.6", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(libm, nullptr);
+        link_map* map = nullptr;
+        ASSERT_EQ(::dlinfo(libm, RTLD_DI_LINKMAP, &map), 0);
+        fs::create_directories(target.parent_path());
+        fs::create_symlink(map->l_name, target);
+        ::dlclose(libm);
+    }
 
     std::vector<sim::DriverStroke> key_strokes() const {
         std::vector<sim::DriverStroke> keys;
