@@ -129,6 +129,8 @@ TEST_F(GameKeys, AHotkeyHoldsItsModifiersAroundTheKey) {
     EXPECT_GE(start[3].time - start[2].time, 0.035 - 1e-9);
     EXPECT_LE(start[3].time - start[2].time, 0.07 + 1e-9);
     EXPECT_FALSE(desktop.key_down(os::VK_CONTROL));
+    // After Ctrl's own release, every modifier is released once more.
+    EXPECT_THAT(vk_releases_after_last(29), ::testing::IsSupersetOf({0xA1u, 0xA3u, 0xA5u, 0x5Bu, 0x5Cu}));
 
     desktop.clear_logs();
     EXPECT_EQ(input::press_hotkey(""), "sendinput");

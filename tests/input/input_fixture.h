@@ -7,9 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,19 @@ protected:
         for (const auto& entry : desktop.input_log())
             if (entry.source == source) found.push_back(entry);
         return found;
+    }
+
+    // The virtual keys released through the system queue after the last scan-code event of `scan`:
+    // the closing release of every modifier shows as the right-hand and Windows keys among them.
+    std::set<unsigned> vk_releases_after_last(unsigned scan) const {
+        const auto log = events(sim::InputSource::SendInput);
+        auto last = std::find_if(log.rbegin(), log.rend(), [&](const auto& e) {
+            return e.is_key && e.scan == scan && (e.flags & os::KEYEVENTF_SCANCODE);
+        });
+        std::set<unsigned> released;
+        for (auto it = last.base(); it != log.end(); ++it)
+            if (it->is_key && !it->down && !(it->flags & os::KEYEVENTF_SCANCODE)) released.insert(it->vk);
+        return released;
     }
 
     sim::Desktop desktop;
