@@ -195,6 +195,11 @@ void Desktop::set_print_mode(os::Hwnd hwnd, PrintMode mode) {
     if (SimWindow* w = impl_->window(hwnd)) w->print = mode;
 }
 
+void Desktop::fail_captures_until(os::Hwnd hwnd, double monotonic) {
+    std::lock_guard g(impl_->m);
+    if (SimWindow* w = impl_->window(hwnd)) w->captures_fail_until = monotonic;
+}
+
 void Desktop::activate(os::Hwnd hwnd) {
     std::lock_guard g(impl_->m);
     impl_->make_foreground(hwnd);

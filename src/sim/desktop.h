@@ -110,6 +110,9 @@ public:
     void set_title(os::Hwnd hwnd, const std::string& title);
     void minimize(os::Hwnd hwnd);
     void set_print_mode(os::Hwnd hwnd, PrintMode mode);
+    // Until the clock reaches `monotonic`, PrintWindow fails for the window and its client area
+    // shows black on the screen, as while a game loads or its device is lost.
+    void fail_captures_until(os::Hwnd hwnd, double monotonic);
     // Makes a window the foreground one as the user would, whatever the policy.
     void activate(os::Hwnd hwnd);
     std::vector<os::Hwnd> z_order() const;  // top first

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ struct ClientState {
     int weight = 0;
     int weight_max = 0;
     bool storage_over_notice = false;     // the storage window opens in front of the Kafra notice
+    std::set<ClientWindow> stuck_close;   // windows whose close buttons ignore clicks
     // input
     bool ctrl = false;
     bool alt = false;
