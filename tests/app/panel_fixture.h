@@ -25,6 +25,51 @@ namespace app_test {
 using app::settings::json;
 using os::Hwnd;
 
+// Runs pending events, deferred deletions included.
+inline void turn() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Keys as typed; text outside ASCII arrives as key events carrying the text, as from an input method.
+inline void type_text(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+    }
+}
+// A user's edit: click into the entry, type, then Return.
+inline void type_into(qt_face::CTkEntry* entry, const QString& text, bool press_return = true) {
+    QTest::mouseClick(entry, Qt::LeftButton);
+    entry->selectAll();
+    type_text(entry, text);
+    if (press_return) QTest::keyClick(entry, Qt::Key_Return);
+    turn();
+}
+inline void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    turn();
+}
+// The "-" or "+" button beside a stepper's entry.
+inline qt_face::CTkButton* stepper_button(qt_face::CTkEntry* entry, const QString& text) {
+    QWidget* box = entry->parentWidget();
+    while (box && !dynamic_cast<qt_face::PackHost*>(box)) box = box->parentWidget();
+    for (auto* button : box->findChildren<qt_face::CTkButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+// A row card's border is drawn gold when its window is under edit.
+inline bool marked(qt_face::CTkFrame* card) {
+    const QImage image = card->grab().toImage();
+    return QColor(image.pixel(image.width() / 2, 0)).red() > 90;
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest() { desktop.use_virtual_time(); }
@@ -46,12 +91,6 @@ protected:
         turn();
     }
 
-    static void turn() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
     SettingsPanel& panel() { return *ui->panel; }
     RecordingHost& host() { return ui->host; }
 
@@ -68,44 +107,6 @@ protected:
     json file() const { return json::parse(file_text()); }
     void write_file(const std::string& text) const {
         foundation::files::write_all(settings_path(), foundation::files::Bytes(text.begin(), text.end()));
-    }
-
-    // A user's edit: click into the entry, type, then Return.
-    static void type_into(qt_face::CTkEntry* entry, const QString& text, bool press_return = true) {
-        QTest::mouseClick(entry, Qt::LeftButton);
-        entry->selectAll();
-        type_text(entry, text);
-        if (press_return) QTest::keyClick(entry, Qt::Key_Return);
-        turn();
-    }
-    // Keys as typed; text outside ASCII arrives as key events carrying the text, as from an input method.
-    static void type_text(QWidget* widget, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClicks(widget, QString(c));
-                continue;
-            }
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(widget, &press);
-        }
-    }
-    static void click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton);
-        turn();
-    }
-    // The "-" or "+" button beside a stepper's entry.
-    static qt_face::CTkButton* stepper_button(qt_face::CTkEntry* entry, const QString& text) {
-        QWidget* box = entry->parentWidget();
-        while (box && !dynamic_cast<qt_face::PackHost*>(box)) box = box->parentWidget();
-        for (auto* button : box->findChildren<qt_face::CTkButton*>())
-            if (button->text() == text) return button;
-        return nullptr;
-    }
-
-    // A row card's border is drawn gold when its window is under edit.
-    static bool marked(qt_face::CTkFrame* card) {
-        const QImage image = card->grab().toImage();
-        return QColor(image.pixel(image.width() / 2, 0)).red() > 90;
     }
 
     sim_test::TempFolder data;

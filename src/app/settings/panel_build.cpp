@@ -85,6 +85,7 @@ void SettingsPanel::build_option_editor(PackHost& column) {
     withdraw_window_hint->pack({.pady = {6, 0}, .anchor = "w"});
 
     CTkFrame* flag_row = plain_row(&column);
+    _own_widgets.emplace_back(flag_row);
     detail_ammo = new CTkCheckBox(flag_row, option_box("เช็คลูกธนู"));
     detail_ammo->configure({.command = [this] { _persist(); }});
     detail_ammo->pack({.side = Side::left});
@@ -98,6 +99,7 @@ void SettingsPanel::build_option_editor(PackHost& column) {
     muted_label(flag_row, "ครั้ง")->pack({.side = Side::left, .padx = {8, 0}});
 
     CTkFrame* minute_row = plain_row(&column);
+    _own_widgets.emplace_back(minute_row);
     muted_label(minute_row, "ทุก")->pack({.side = Side::left});
     detail_min = _pack_stepper(
         *minute_row, "30", [this] { _nudge_minutes(_withdraw_edit_hwnd, -1, "min"); },
@@ -131,6 +133,7 @@ void SettingsPanel::_build_withdraw_rows(PackHost& column) {
     for (int i = 0; i < rows; ++i) {
         auto* slot_row = new CTkFrame(&column, {.fg_color = "transparent"});
         slot_row->pack({.fill = Fill::x, .pady = {6, 0}});
+        _own_widgets.emplace_back(slot_row);
         CheckBoxOptions box_options = option_box("ช่อง " + QString::number(i + 1));
         box_options.width = 78;
         box_options.border_color = palette::line;
@@ -163,8 +166,10 @@ void SettingsPanel::_build_store_options(PackHost& column) {
                                           .command = [this] { _persist(); }});
     if (saved_enable_auto_battle(_saved)) auto_battle->select();
     auto_battle->pack({.pady = {10, 0}});
+    _own_widgets.emplace_back(auto_battle);
 
     CTkFrame* click_row = noted_row(column, "จำนวนคลิกตอนเก็บของ สุ่มในช่วงนี้ แต่ละแท็บไม่เท่ากัน");
+    _own_widgets.emplace_back(click_row);
     const auto [low, high] = _saved_store_click_range(_saved);
     muted_label(click_row, "จาก")->pack({.side = Side::left});
     store_clicks_min = _pack_stepper(
@@ -177,6 +182,7 @@ void SettingsPanel::_build_store_options(PackHost& column) {
     muted_label(click_row, "ครั้ง")->pack({.side = Side::left, .padx = {8, 0}});
 
     CTkFrame* tab_row = noted_row(column, "เก็บของเข้าคลังจากแท็บที่ติ๊ก แท็บบนสุดคือแท็บ 1");
+    _own_widgets.emplace_back(tab_row);
     const std::set<int> tabs = _saved_store_tabs(_saved);
     store_tab_boxes.clear();
     for (int tab = 0; tab < 4; ++tab) {
@@ -201,6 +207,7 @@ void SettingsPanel::build_webhook_entry(PackHost& row) {
     if (!saved.empty()) discord_hook->insert(0, qtext(saved));
     discord_hook->pack({.side = Side::left, .fill = Fill::x, .expand = true});
     discord_hook->bind("<FocusOut>", [this] { _persist(); });
+    _own_widgets.emplace_back(discord_hook);
 }
 
 }  // namespace app::settings

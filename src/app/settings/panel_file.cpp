@@ -8,6 +8,7 @@
 #include "app/settings/option_parsers.h"
 #include "app/settings/settings_file.h"
 #include "app/settings/settings_panel.h"
+#include "app/settings/silence.h"
 #include "app/settings/widget_text.h"
 #include "app/settings/withdraw_values.h"
 #include "foundation/file_io.h"
@@ -36,6 +37,12 @@ json int_list(const std::vector<int>& rows, int offset) {
 SettingsPanel::SettingsPanel(SettingsHost& host, std::filesystem::path settings_path)
     : _host(host), _settings_path(std::move(settings_path)) {
     _saved = _load_settings();
+}
+
+SettingsPanel::~SettingsPanel() {
+    _release_rows();
+    for (const QPointer<QWidget>& widget : _own_widgets)
+        if (widget) silence(*widget);
 }
 
 void SettingsPanel::_later(int ms, std::function<void()> work) {

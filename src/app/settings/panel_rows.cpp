@@ -3,6 +3,7 @@
 #include "app/settings/settings_panel.h"
 #include "app/palette.h"
 #include "app/settings/option_parsers.h"
+#include "app/settings/silence.h"
 #include "app/settings/widget_text.h"
 #include "foundation/progress.h"
 
@@ -120,15 +121,8 @@ void SettingsPanel::_build_row(const GameWindow& window, bool ticked,
 // the focus ends its editing and hands the focus to the next entry, which would otherwise rename,
 // choose a window and save in the middle of the rebuild.
 void SettingsPanel::_release_rows() {
-    for (const auto& [hwnd, card] : _window_rows) {
-        if (!card) continue;
-        card->set_mouse_press({});
-        for (QWidget* widget : card->findChildren<QWidget*>()) {
-            widget->blockSignals(true);
-            if (auto* hook = dynamic_cast<MousePressHook*>(widget)) hook->set_mouse_press({});
-            if (auto* entry = dynamic_cast<CTkEntry*>(widget)) entry->bind("<FocusIn>", {});
-        }
-    }
+    for (const auto& [hwnd, card] : _window_rows)
+        if (card) silence(*card);
 }
 
 SavedTicks SettingsPanel::_gather_saved_ticks(const WindowList& windows) const {

@@ -43,6 +43,9 @@ class SettingsPanel {
 public:
     // Reads the settings file at `settings_path` once; builds nothing yet.
     SettingsPanel(SettingsHost& host, std::filesystem::path settings_path);
+    // Silences every widget it built: they live in the host's window, which may outlive the panel
+    // and, when it closes, ends the editing of a focused entry.
+    ~SettingsPanel();
     SettingsPanel(const SettingsPanel&) = delete;
     SettingsPanel& operator=(const SettingsPanel&) = delete;
 
@@ -197,6 +200,7 @@ private:
     SettingsHost& _host;
     std::filesystem::path _settings_path;
     std::shared_ptr<char> _lifetime = std::make_shared<char>();  // posted work runs only while it lives
+    std::vector<QPointer<QWidget>> _own_widgets;  // the outermost widget of each block the panel built
 
     // The latest scan, when it was started (monotonic seconds), and the client sizes it saw.
     WindowScan _game_scan;
