@@ -100,9 +100,12 @@ public:
         page->pack({.fill = Fill::both, .expand = true, .padx = 6, .pady = 6});
         PackHost* root = page->content;
         auto* status = card(root);
-        game_label = new CTkLabel(status, {.text = "กำลังหาเกม…", .font = CTkFont("Segoe UI", 12),
-                                           .text_color = palette::muted});
-        game_label->pack({.side = Side::right, .padx = 14, .pady = 10});
+        auto* inner = new CTkFrame(status, {.fg_color = "transparent"});
+        inner->pack({.fill = Fill::x, .padx = 14, .pady = 10});
+        (new CTkLabel(inner, {.text = "พร้อมเริ่ม", .font = CTkFont("Segoe UI", 14, "bold")}))->pack({.side = Side::left});
+        game_label = new CTkLabel(inner, {.text = "กำลังหาเกม…", .font = CTkFont("Segoe UI", 12),
+                                          .text_color = palette::muted});
+        game_label->pack({.side = Side::right});
 
         auto* windows_card = card(root);
         auto* head = new CTkFrame(windows_card, {.fg_color = "transparent"});
