@@ -1,4 +1,5 @@
-// Title bar growth by the chrome test, and the title and storage close points.
+// Title bar growth by the chrome test, stopped at the window's own edge, and the title and storage
+// close points.
 #include "vision/title_bars.h"
 
 #include <algorithm>
@@ -10,6 +11,15 @@
 
 namespace vision {
 
+namespace {
+
+// How far above and below the sampled row the ground is compared, and how close a colour must
+// come to count as the same (a few grey levels of capture noise on either side).
+constexpr int kGroundReach = 12;
+constexpr int kSameColour = 7;
+
+}  // namespace
+
 Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_width, int max_left,
                         std::optional<int> stop_x) {
     const cv::Mat image = as_bgr(frame);
@@ -19,11 +29,22 @@ Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_widt
     cv::Mat hsv;
     // Only the sampled row is read; converting it alone gives the same values as the whole frame.
     if (row >= 0) cv::cvtColor(image.row(row), hsv, cv::COLOR_BGR2HSV);
+    // Beside a window without a dark edge the ground can be as light as the bar. The bar is a
+    // band: its colour stops within a few rows, while the ground's goes on above or below it. A
+    // light pixel repeated 12 rows away is ground showing past the window's edge.
+    const auto row_of = [&](int y) { return y >= 0 && y < image.rows ? image.ptr<cv::Vec3b>(y) : nullptr; };
+    const cv::Vec3b* sampled = row_of(row);
+    const cv::Vec3b* above = row_of(row - kGroundReach);
+    const cv::Vec3b* below = row_of(row + kGroundReach);
+    const auto is_ground = [&](int x) {
+        return (above && similar(sampled[x], above[x], kSameColour)) ||
+               (below && similar(sampled[x], below[x], kSameColour));
+    };
     const auto is_chrome = [&](int x) {
         if (hsv.empty() || x < 0 || x >= width) return false;
         const cv::Vec3b& px = hsv.at<cv::Vec3b>(0, x);
         const bool green = px[0] >= 35 && px[0] <= 95 && px[1] > 40;
-        return px[2] > 150 && px[1] < 90 && !green;
+        return px[2] > 150 && px[1] < 90 && !green && !is_ground(x);
     };
 
     int left = title_box.x;
