@@ -1,6 +1,7 @@
 // Speed of screen recognition on frames of the simulated game client: each element of the table,
 // the scan of all of them, the inventory identification, the storage rows and the weight reading,
-// at one thread and at eight, beside the floor that each search is measured against.
+// on clean frames and again on a drifted, noisy one, at one thread and at eight, the searches on the
+// clean frame beside the floor that each is measured against.
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
@@ -108,6 +109,43 @@ void floor_loop(benchmark::State& state, const std::vector<FloorSearch>& searche
         });
 }
 
+// ---- the same searches on the busiest frame as a real client shows it: drifted, noisy, moved ----
+
+const cv::Mat& hard() {
+    static const cv::Mat frame = sim::render_hard_frame();
+    return frame;
+}
+
+void drifted_find_event(benchmark::State& state, const std::string& name) {
+    use_threads(state);
+    for (auto _ : state) benchmark::DoNotOptimize(vision::find_event(hard(), name));
+}
+
+void drifted_scan_events(benchmark::State& state) {
+    use_threads(state);
+    for (auto _ : state) benchmark::DoNotOptimize(vision::scan_events(hard()));
+}
+
+void drifted_find_withdraw_inventory(benchmark::State& state) {
+    use_threads(state);
+    const foundation::progress::ScopedSink quiet([](const std::string&) {});
+    for (auto _ : state) benchmark::DoNotOptimize(vision::find_withdraw_inventory(hard()));
+}
+
+void drifted_storage_row_points(benchmark::State& state) {
+    use_threads(state);
+    const vision::Box title = *vision::find_kafra_storage(hard()).box;
+    const foundation::progress::ScopedSink quiet([](const std::string&) {});
+    for (auto _ : state) benchmark::DoNotOptimize(vision::storage_row_points(hard(), title));
+}
+
+void drifted_read_inventory_weight(benchmark::State& state) {
+    use_threads(state);
+    const foundation::progress::ScopedSink quiet([](const std::string&) {});
+    const vision::Box title = *vision::find_withdraw_inventory(hard()).box;
+    for (auto _ : state) benchmark::DoNotOptimize(vision::read_inventory_weight(hard(), title));
+}
+
 // Medians of five runs at one thread and at eight, the figures the issues report.
 benchmark::internal::Benchmark* measured(benchmark::internal::Benchmark* b) {
     return b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()
@@ -129,14 +167,26 @@ std::vector<std::pair<std::string, std::string>> register_floor_pairs() {
     return pairs;
 }
 
+void register_drifted_cases() {
+    for (const vision::EventEntry& entry : vision::EVENTS)
+        measured(benchmark::RegisterBenchmark(("drifted/find_event/" + std::string(entry.name)).c_str(), drifted_find_event,
+                                              std::string(entry.name)));
+    measured(benchmark::RegisterBenchmark("drifted/scan_events", drifted_scan_events));
+    measured(benchmark::RegisterBenchmark("drifted/find_withdraw_inventory", drifted_find_withdraw_inventory));
+    measured(benchmark::RegisterBenchmark("drifted/storage_row_points", drifted_storage_row_points));
+    measured(benchmark::RegisterBenchmark("drifted/read_inventory_weight", drifted_read_inventory_weight));
+}
+
 }  // namespace
 
-// The searches with their floors, then the composite searches; the ratios close the report.
+// The searches with their floors, then the composite searches, on clean frames and then on the
+// drifted one; the ratios close the report.
 int main(int argc, char** argv) {
     bench::FloorRatioReporter reporter(register_floor_pairs());
     measured(benchmark::RegisterBenchmark("find_withdraw_inventory", find_withdraw_inventory));
     measured(benchmark::RegisterBenchmark("storage_row_points", storage_row_points));
     measured(benchmark::RegisterBenchmark("read_inventory_weight", read_inventory_weight));
+    register_drifted_cases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "foundation/errors.h"
+#include "foundation/file_io.h"
 #include "foundation/paths.h"
 
 namespace input {
@@ -18,7 +20,12 @@ DriverFolders driver_folders() {
         if (placed) return *placed;
     }
     namespace paths = foundation::paths;
-    return {paths::app_root(), paths::bundle_root(), paths::install_root()};
+    try {
+        return {paths::app_root(), paths::bundle_root(), paths::install_root()};
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Without its data folder the driver has no cache and no copy: it is not ready.
+        throw foundation::DriverError("สร้างโฟลเดอร์ข้อมูลไม่ได้: " + foundation::files::to_utf8(error.path1()));
+    }
 }
 
 ScopedDriverFolders::ScopedDriverFolders(DriverFolders folders) {

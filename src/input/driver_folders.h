@@ -12,7 +12,8 @@ struct DriverFolders {
     std::filesystem::path install;
 };
 
-// The program's own folders, unless a ScopedDriverFolders placed them elsewhere.
+// The program's own folders, unless a ScopedDriverFolders placed them elsewhere. DriverError when
+// the data folder cannot be created.
 DriverFolders driver_folders();
 
 // Places the driver files in other folders for its lifetime, so a test never touches the

@@ -12,7 +12,7 @@
 namespace input {
 
 std::string powershell_path() {
-    return os::get_windows_directory() + "\\System32\\WindowsPowerShell\\v1.0\\powershell.exe";
+    return os::get_system_directory() + "\\WindowsPowerShell\\v1.0\\powershell.exe";
 }
 
 std::string powershell_literal(const std::string& text) {

@@ -66,6 +66,8 @@ bool available() {
         return true;
     } catch (const foundation::DriverError&) {
         return false;
+    } catch (const foundation::DriverBindError&) {
+        return false;  // a library that cannot be bound is no driver; status() tells why
     }
 }
 
@@ -97,14 +99,19 @@ void shutdown() noexcept {
 InterceptionReport status() {
     std::lock_guard lock(session_lock());
     InterceptionReport report;
-    if (auto dll = find_dll()) report.dll = foundation::files::to_utf8(*dll);
     Interception* driver = nullptr;
     try {
+        if (auto dll = find_dll()) report.dll = foundation::files::to_utf8(*dll);
         driver = &session();
     } catch (const foundation::DriverError& error) {
         report.error = error.what();
         return report;
+    } catch (const foundation::DriverBindError& error) {
+        report.error = error.what();
+        return report;
     }
+    // The copy that was loaded: an earlier candidate may have failed to load.
+    report.dll = foundation::files::to_utf8(driver->dll.path);
     report.ready = true;
     report.mouse = driver->mouse;
     report.keyboard = driver->keyboard;

@@ -55,8 +55,9 @@ std::optional<std::string> get_environment_variable(const std::string& name);
 std::string home_folder();
 // GetModuleFileNameW(NULL): the full path of the running program.
 std::string get_module_file_name();
-// GetWindowsDirectoryW, such as "C:\Windows".
-std::string get_windows_directory();
+// GetSystemDirectoryW, such as "C:\Windows\system32": the same for every user, where the
+// Windows folder of a remote-desktop session host may be the user's own.
+std::string get_system_directory();
 // One line naming the operating system: system name, release and version.
 std::string system_description();
 

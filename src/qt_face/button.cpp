@@ -17,6 +17,9 @@ CTkButton::CTkButton(QWidget* master, const ButtonOptions& options)
     const QFont face_font = widget_font(options.font);
     setFont(face_font);
     setCursor(Qt::PointingHandCursor);
+    // Never a dialog's default button: Return in an entry must not click it.
+    setAutoDefault(false);
+    setDefault(false);
     setFixedHeight(_box_height(face_font, options.height));
     if (options.width != 0) setFixedWidth(_box_width(face_font, options.text, options.width));
     if (options.command) _connect(options.command);

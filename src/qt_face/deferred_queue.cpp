@@ -41,8 +41,9 @@ void DeferredQueue::drain(double now) {
         }
     }
     {
+        // Not yet due, yet posted before anything that came during the pass: they stay ahead.
         std::scoped_lock lock(mutex_);
-        std::move(pending.begin(), pending.end(), std::back_inserter(items_));
+        items_.insert(items_.begin(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
     }
     if (closed()) discard_all();
 }

@@ -19,7 +19,8 @@ public:
     void post(int ms, Callback func);
 
     // One pass, on the user-interface thread: runs, in order of posting, every item queued before
-    // the pass whose deadline is at or before `now`; the rest go back behind anything posted meanwhile.
+    // the pass whose deadline is at or before `now`; the rest stay queued ahead of anything posted
+    // meanwhile, so the queue keeps the order of posting.
     void drain(double now);
 
     // Nothing runs after the pass under way (or, outside a pass, from now on); later posts are dropped.

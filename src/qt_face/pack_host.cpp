@@ -18,6 +18,24 @@ bool grows_across(const PackOptions& options) {
     return options.expand || options.fill == Fill::x || options.fill == Fill::both;
 }
 
+// The wrapper's layout: a box layout puts a widget narrower than its cell at the cell's left
+// edge; pack centres it.
+class PadLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    void setGeometry(const QRect& rect) override {
+        QVBoxLayout::setGeometry(rect);
+        QLayoutItem* item = count() > 0 ? itemAt(0) : nullptr;
+        if (!item || !item->widget()) return;
+        const QRect inner = rect.marginsRemoved(contentsMargins());
+        QRect placed = item->geometry();
+        if (placed.width() >= inner.width()) return;
+        placed.moveLeft(inner.left() + (inner.width() - placed.width()) / 2);
+        item->setGeometry(placed);
+    }
+};
+
 // Holds one request's widget inside that request's padding.
 class PadWrapper : public QWidget {
 public:
@@ -29,7 +47,7 @@ public:
         setStyleSheet(QStringLiteral("QWidget#pad { background: transparent; }"));
         setSizePolicy(grow_x ? QSizePolicy::Expanding : QSizePolicy::Preferred,
                       grow_y ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-        auto* layout = new QVBoxLayout(this);
+        auto* layout = new PadLayout(this);
         layout->setContentsMargins(_left, _top, _right, _bottom);
         layout->setSpacing(0);
     }

@@ -195,6 +195,11 @@ void Desktop::set_print_mode(os::Hwnd hwnd, PrintMode mode) {
     if (SimWindow* w = impl_->window(hwnd)) w->print = mode;
 }
 
+void Desktop::fail_captures_until(os::Hwnd hwnd, double monotonic) {
+    std::lock_guard g(impl_->m);
+    if (SimWindow* w = impl_->window(hwnd)) w->captures_fail_until = monotonic;
+}
+
 void Desktop::activate(os::Hwnd hwnd) {
     std::lock_guard g(impl_->m);
     impl_->make_foreground(hwnd);
@@ -283,6 +288,11 @@ void Desktop::set_snapshot_fails(bool fails) {
 void Desktop::set_uptime(double seconds) {
     std::lock_guard g(impl_->m);
     impl_->uptime_at_start = seconds - (impl_->now_monotonic() - 1000.0);
+}
+
+void Desktop::set_system_directory(const std::string& folder) {
+    std::lock_guard g(impl_->m);
+    impl_->system_directory = folder;
 }
 
 void Desktop::set_layout_loadable(bool loadable) {

@@ -110,6 +110,9 @@ public:
     void set_title(os::Hwnd hwnd, const std::string& title);
     void minimize(os::Hwnd hwnd);
     void set_print_mode(os::Hwnd hwnd, PrintMode mode);
+    // Until the clock reaches `monotonic`, PrintWindow fails for the window and its client area
+    // shows black on the screen, as while a game loads or its device is lost.
+    void fail_captures_until(os::Hwnd hwnd, double monotonic);
     // Makes a window the foreground one as the user would, whatever the policy.
     void activate(os::Hwnd hwnd);
     std::vector<os::Hwnd> z_order() const;  // top first
@@ -133,6 +136,7 @@ public:
                              std::optional<std::uint64_t> number);
     void set_snapshot_fails(bool fails);
     void set_uptime(double seconds);
+    void set_system_directory(const std::string& folder);  // "C:\Windows\system32" by default
     void set_layout_loadable(bool loadable);
     // The thread's active keyboard layout (a layout handle as load_keyboard_layout gives).
     os::Handle keyboard_layout(std::uint32_t thread_id) const;

@@ -22,6 +22,7 @@ struct SimWindow {
     WindowSpec spec;
     bool minimized = false;
     PrintMode print = PrintMode::Normal;
+    double captures_fail_until = -1;  // on the monotonic clock
     std::optional<unsigned> dpi;
 
     bool shown() const { return spec.visible && !minimized; }
@@ -95,6 +96,7 @@ struct Desktop::Impl {
     std::map<std::tuple<os::RegistryRoot, std::string, std::string>, std::optional<std::uint64_t>> registry;
     bool snapshot_fails = false;
     double uptime_at_start = 3 * 3600.0;
+    std::string system_directory = "C:\\Windows\\system32";  // only program paths are built from it
     bool layout_loadable = true;
     bool hooks_refused = false;
     std::set<std::pair<unsigned, unsigned>> reserved_hotkeys;
@@ -153,6 +155,7 @@ struct Desktop::Impl {
 
     // pixels (desktop_render.cpp)
     cv::Mat render_window(const SimWindow& w);  // the whole window rectangle, BGR
+    bool captures_fail(const SimWindow& w) const { return now_monotonic() < w.captures_fail_until; }
     cv::Mat compose(const os::Rect& area);     // the screen as it shows `area`, BGR
 };
 

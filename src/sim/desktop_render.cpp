@@ -38,8 +38,8 @@ cv::Mat Desktop::Impl::render_window(const SimWindow& w) {
                 cv::Scalar(255, 255, 255), 1, cv::LINE_AA);
     os::Rect c = w.client_on_screen();
     if (w.minimized || c.width() <= 0 || c.height() <= 0) return image;
-    cv::Mat client(c.height(), c.width(), CV_8UC3, kPlainClient);
-    if (w.spec.content) w.spec.content->paint(client);
+    cv::Mat client(c.height(), c.width(), CV_8UC3, captures_fail(w) ? cv::Scalar(0, 0, 0) : kPlainClient);
+    if (w.spec.content && !captures_fail(w)) w.spec.content->paint(client);
     blit(client, {c.left - wr.left, c.top - wr.top}, {0, 0, image.cols, image.rows}, image);
     return image;
 }

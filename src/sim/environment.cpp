@@ -76,9 +76,6 @@ std::string get_module_file_name() {
     }
 }
 
-// The stand-in has no Windows folder; callers only build program paths from it.
-std::string get_windows_directory() { return "C:\\Windows"; }
-
 std::string system_description() {
     utsname names{};
     if (::uname(&names) != 0) return {};

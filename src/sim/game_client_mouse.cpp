@@ -6,6 +6,7 @@
 #include "sim/game_client_actions.h"
 #include "sim/game_client_layout.h"
 #include "sim/game_client_reactions.h"
+#include "sim/game_client_stuck_close.h"
 
 namespace sim::reactions {
 namespace {
@@ -51,6 +52,7 @@ void press(ClientState& s, const Spot& spot, os::Point at, double time) {
 }
 
 void click(ClientState& s, const Spot& spot) {
+    if (close_click_ignored(s, spot.kind)) return;
     switch (spot.kind) {
         case SpotKind::NoticeOk: actions::dismiss_notice(s); break;
         case SpotKind::SelectOption: s.select_option = spot.index; break;

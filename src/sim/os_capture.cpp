@@ -10,7 +10,7 @@ std::optional<Bgra> print_window(Hwnd hwnd, unsigned flags) {
     std::lock_guard g(d.m);
     d.log_call("print_window", hwnd, flags);
     sim::SimWindow* w = d.window(hwnd);
-    if (!w) return std::nullopt;
+    if (!w || d.captures_fail(*w)) return std::nullopt;
     switch (w->print) {
         case sim::PrintMode::Fails: return std::nullopt;
         case sim::PrintMode::FailsFullContent:

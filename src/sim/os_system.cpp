@@ -19,6 +19,12 @@ std::uint64_t get_tick_count64() {
     return seconds <= 0 ? 0 : static_cast<std::uint64_t>(std::llround(seconds * 1000.0));
 }
 
+std::string get_system_directory() {
+    auto& d = desk();
+    std::lock_guard g(d.m);
+    return d.system_directory;
+}
+
 bool is_user_an_admin() {
     auto& d = desk();
     std::lock_guard g(d.m);

@@ -19,7 +19,8 @@ TEST_F(Coordinates, MapsOntoTheAbsoluteRangeRoundingHalfToEven) {
         int x, y, ax, ay;
     };
     const Case cases[] = {
-        {960, 540, 32768, 32768},  // 32767.5 goes to the even neighbour
+        {960, 540, 32768, 32768},  // 32767.5 goes to the even neighbour, here also the upper one
+        {64, 0, 2184, 0},          // 2184.5 goes to the even neighbour, the lower one
         {1, 0, 34, 0},       {3, 0, 102, 0},       {1919, 0, 65501, 0}, {1920, 1080, 65535, 65535},
         {-5, -1, 0, 0},      {2000, 5000, 65535, 65535},
     };

@@ -10,32 +10,13 @@
 
 #include "foundation/config.h"
 #include "sim/desktop.h"
+#include "../support/scoped_setting.h"
 
 namespace foundation::testing {
 
 inline constexpr const char* kGameTitle = "Vostrani : Zero Global";
 
-// Puts a configuration value back when the test ends.
-template <class SettingT>
-class ScopedSetting {
-public:
-    template <class V>
-    ScopedSetting(SettingT& setting, V value) : setting_(setting), saved_(setting.get()) {
-        setting_.set(std::move(value));
-    }
-    ~ScopedSetting() { setting_.set(restorable(saved_)); }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    template <class T>
-    static T restorable(const T& value) { return value; }
-    template <class T>
-    static T restorable(const std::shared_ptr<const T>& value) { return *value; }
-
-    SettingT& setting_;
-    decltype(std::declval<SettingT&>().get()) saved_;
-};
+using sim_test::ScopedSetting;
 
 // A desktop made current for the test, in virtual time unless the test needs real threads.
 class DesktopTest : public ::testing::Test {

@@ -57,6 +57,8 @@ TEST_F(Paths, ThePerUserFolderThatCannotBeCreatedIsAnError) {
 }
 
 TEST_F(Paths, TheDataFolderIsDecidedOnceAndBecomesTheWorkingDirectory) {
+    // The tests run from a folder of their own, never the program's.
+    EXPECT_NE(install_root(), fs::weakly_canonical(VOSTRANI_PROGRAM_FOLDER));
     EXPECT_EQ(data_root(), install_root());  // the build folder is writable
     EXPECT_EQ(app_root(), data_root());
     EXPECT_EQ(bundle_root(), install_root());

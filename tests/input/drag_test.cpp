@@ -1,4 +1,5 @@
 // Dragging on the system queue: interpolation, holds and the release on every way out.
+#include "foundation/errors.h"
 #include "input/drag.h"
 #include "input_fixture.h"
 
@@ -76,6 +77,34 @@ TEST_F(Drag, TheItemDragDrawsItsPaceOncePerDrag) {
         EXPECT_NEAR(moves.back().time - moves[moves.size() - 2].time, step, 1e-9);
         EXPECT_EQ(moves.back().cursor, (os::Point{400, 300}));
     }
+}
+
+// Calls `pressed` when the left button goes down on it.
+class PressWatcher : public sim::SolidContent {
+public:
+    explicit PressWatcher(std::function<void()> pressed) : SolidContent({90, 90, 90}), pressed_(std::move(pressed)) {}
+    void on_mouse(const sim::MouseEvent& event) override {
+        if (event.button == sim::MouseButton::Left && event.down) pressed_();
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
+TEST_F(Drag, AStepThatFailsStillReleasesTheButton) {
+    // The driver comes up once the button is down and refuses the first step's move.
+    ScopedBackend driver_when_it_comes("auto");
+    driver.set_refusal([](const sim::DriverStroke& stroke) { return !stroke.is_key; });
+    sim::WindowSpec spec;
+    spec.client = {0, 0, 800, 600};
+    spec.content = std::make_shared<PressWatcher>([this] { install_library(); });
+    desktop.add_window(spec);
+
+    EXPECT_THROW(input::drag_screen(100, 100, 300, 100, 3), foundation::DriverError);
+    const auto press = buttons();
+    ASSERT_EQ(press.size(), 2u);
+    EXPECT_EQ(press[1].flags, 0xC004u);
+    EXPECT_FALSE(desktop.button_down(sim::MouseButton::Left));
 }
 
 TEST_F(Drag, OnTheDriverTheWholeDragIsTheDrivers) {

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+
 #include "input/driver_setup.h"
 #include "input/setup_dialog.h"
 #include "input_fixture.h"
+#include "os/clock.h"
 
 namespace input_test {
 namespace {
@@ -44,6 +47,14 @@ protected:
         const fs::path file = root / "vendor" / "interception" / folder / "install-interception.exe";
         write_text(file, "installer");
         return file;
+    }
+    // The state file as the installation left it `ago` seconds before now on the desktop's clock.
+    void write_state_file(const std::string& text, double ago) {
+        write_text(state_path(), text);
+        const std::chrono::duration<double> written_at(os::now().epoch_seconds - ago);
+        const std::chrono::sys_time<std::chrono::nanoseconds> written(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(written_at));
+        fs::last_write_time(state_path(), std::chrono::file_clock::from_sys(written));
     }
     std::vector<std::string> titles() const {
         std::vector<std::string> all;
@@ -94,10 +105,27 @@ TEST_F(DriverSetup, InstallingAndTheTwoDialogsAroundIt) {
 
     const auto calls = desktop.runner().calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].program, "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe");
+    EXPECT_EQ(calls[0].program, "C:\\Windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe");
     EXPECT_EQ(calls[0].creation_flags, os::CREATE_NO_WINDOW);
     EXPECT_EQ(calls[0].args.back(),
               "Start-Process -FilePath '" + file.string() + "' -ArgumentList '/install' -Verb RunAs -Wait");
+}
+
+TEST_F(DriverSetup, AStateFileThatCannotBeWrittenIsToldInTheResultDialog) {
+    installer(bundle);
+    fs::create_directories(state_path());  // a folder in its place
+    EXPECT_FALSE(ensure_ready());
+    ASSERT_EQ(titles(), (std::vector<std::string>{"กำลังเตรียมโปรแกรม", "รีสตาร์ทเครื่องหนึ่งครั้ง"}));
+    EXPECT_EQ(shown[1].body, "ติดตั้งส่วนที่มากับโปรแกรมแล้ว ปิดเครื่องแล้วเปิดใหม่ จากนั้นเปิดบอทได้เลย\n\nเขียน " +
+                                 state_path().string() + " ไม่ได้");
+}
+
+TEST_F(DriverSetup, ALibraryMissingAFunctionIsNoLoadedDriver) {
+    library_without_exports(data / "interception.dll");
+    installer(bundle);
+    EXPECT_FALSE(driver_loaded());
+    EXPECT_FALSE(ensure_ready());
+    EXPECT_EQ(titles(), (std::vector<std::string>{"กำลังเตรียมโปรแกรม", "รีสตาร์ทเครื่องหนึ่งครั้ง"}));
 }
 
 TEST_F(DriverSetup, ARefusedInstallationChangesNothing) {
@@ -110,29 +138,38 @@ TEST_F(DriverSetup, ARefusedInstallationChangesNothing) {
 
 TEST_F(DriverSetup, AfterTheInstallation) {
     installer(bundle);
+    // The computer has run for an hour (the fixture's uptime). Each state was written `ago`
+    // seconds before now: the boot then is the write less the stored uptime.
     struct Case {
         const char* state;
+        double ago;
         std::optional<std::uint64_t> memory_integrity;
         const char* dialog;
         bool flag_cleared;
     };
     for (const Case& c : {
-             Case{R"({"needs_reboot": true, "uptime_ms": 3000000})", {}, "รีสตาร์ทเครื่องหนึ่งครั้ง", false},
-             Case{R"({"needs_reboot": true, "uptime_ms": 3600000})", {}, "รีสตาร์ทเครื่องหนึ่งครั้ง", false},
-             Case{R"({"needs_reboot": true, "uptime_ms": 9000000})", 1, "ไดรเวอร์ยังไม่พร้อม", true},
-             Case{R"({"needs_reboot": true})", 0, "ไดรเวอร์ยังไม่พร้อม", true},
+             // Installed 50 minutes into this boot, ten minutes ago; just now; 30 s of clock drift.
+             Case{R"({"needs_reboot": true, "uptime_ms": 3000000})", 600, {}, "รีสตาร์ทเครื่องหนึ่งครั้ง", false},
+             Case{R"({"needs_reboot": true, "uptime_ms": 3600000})", 0, {}, "รีสตาร์ทเครื่องหนึ่งครั้ง", false},
+             Case{R"({"needs_reboot": true, "uptime_ms": 3000000})", 630, {}, "รีสตาร์ทเครื่องหนึ่งครั้ง", false},
+             // Installed two minutes after a boot two hours ago, then restarted: a longer uptime now
+             // than then, yet another boot.
+             Case{R"({"needs_reboot": true, "uptime_ms": 120000})", 7200, 1, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": true, "uptime_ms": 3000000})", 690, 0, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": true, "uptime_ms": 9000000})", 0, 1, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": true})", 0, 0, "ไดรเวอร์ยังไม่พร้อม", true},
              // A stored uptime that cannot tell the boot apart counts as restarted, never as the same boot.
-             Case{R"({"needs_reboot": 1, "uptime_ms": 0})", {}, "ไดรเวอร์ยังไม่พร้อม", true},
-             Case{R"({"needs_reboot": "yes", "uptime_ms": null})", {}, "ไดรเวอร์ยังไม่พร้อม", true},
-             Case{R"({"needs_reboot": true, "uptime_ms": "abc"})", {}, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": 1, "uptime_ms": 0})", 0, {}, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": "yes", "uptime_ms": null})", 0, {}, "ไดรเวอร์ยังไม่พร้อม", true},
+             Case{R"({"needs_reboot": true, "uptime_ms": "abc"})", 0, {}, "ไดรเวอร์ยังไม่พร้อม", true},
          }) {
         shown.clear();
-        write_text(state_path(), c.state);
+        write_state_file(c.state, c.ago);
         desktop.set_registry_number(os::RegistryRoot::LocalMachine, kMemoryIntegrity, "Enabled", c.memory_integrity);
-        EXPECT_FALSE(ensure_ready()) << c.state;
+        EXPECT_FALSE(ensure_ready()) << c.state << " " << c.ago;
         ASSERT_EQ(shown.size(), 1u) << c.state;
-        EXPECT_EQ(shown[0].title, c.dialog) << c.state;
-        EXPECT_EQ(read_state()["needs_reboot"] == false, c.flag_cleared) << c.state;
+        EXPECT_EQ(shown[0].title, c.dialog) << c.state << " " << c.ago;
+        EXPECT_EQ(read_state()["needs_reboot"] == false, c.flag_cleared) << c.state << " " << c.ago;
         if (c.flag_cleared) {
             const bool blocked = c.memory_integrity == std::uint64_t{1};
             EXPECT_EQ(shown[0].body.find("Windows บล็อกไดรเวอร์") != std::string::npos, blocked) << c.state;
@@ -180,22 +217,24 @@ TEST_F(DriverSetup, ATemporaryFolderGetsTheExtractHint) {
 }
 
 TEST_F(DriverSetup, InstallerChoice) {
+    // The installer runs elevated: one that any process of the user could have put into the data
+    // folder is taken only when the program's own folder has none.
+    const fs::path in_data = installer(data, "z");
+    EXPECT_EQ(find_installer(), in_data);
     installer(bundle, "b");
     EXPECT_EQ(find_installer(), bundle / "vendor" / "interception" / "b" / "install-interception.exe");
     installer(bundle, "A");
     EXPECT_EQ(find_installer(), bundle / "vendor" / "interception" / "A" / "install-interception.exe");
-    const fs::path in_data = installer(data, "z");
-    EXPECT_EQ(find_installer(), in_data);
 
     const fs::path quoted = installer(temp.path() / "it's here");
-    input::ScopedDriverFolders placed({temp.path() / "it's here", bundle, install});
+    input::ScopedDriverFolders placed({data, temp.path() / "it's here", install});
     EXPECT_EQ(run_installer(), 0);
     const std::string command = desktop.runner().calls().back().args.back();
     EXPECT_NE(command.find("'" + temp.path().string() + "/it''s here/"), std::string::npos);
 
     // An installer that went away before the run: status 2, nothing started.
     fs::remove_all(temp.path() / "it's here" / "vendor");
-    fs::remove_all(bundle / "vendor");
+    fs::remove_all(data / "vendor");
     const auto started = desktop.runner().calls().size();
     EXPECT_EQ(run_installer(), 2);
     EXPECT_EQ(desktop.runner().calls().size(), started);

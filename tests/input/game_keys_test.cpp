@@ -129,6 +129,8 @@ TEST_F(GameKeys, AHotkeyHoldsItsModifiersAroundTheKey) {
     EXPECT_GE(start[3].time - start[2].time, 0.035 - 1e-9);
     EXPECT_LE(start[3].time - start[2].time, 0.07 + 1e-9);
     EXPECT_FALSE(desktop.key_down(os::VK_CONTROL));
+    // After Ctrl's own release, every modifier is released once more.
+    EXPECT_THAT(vk_releases_after_last(29), ::testing::IsSupersetOf({0xA1u, 0xA3u, 0xA5u, 0x5Bu, 0x5Cu}));
 
     desktop.clear_logs();
     EXPECT_EQ(input::press_hotkey(""), "sendinput");
@@ -166,18 +168,20 @@ TEST_F(GameKeys, TheScriptGetsItsPathAndKeyAsOneArgumentEach) {
     const fs::path odd = temp.path() / "บอท it's \"my\" bot\\";
     input::ScopedDriverFolders folders_with_spaces({data, bundle, odd});
     desktop.runner().script_result("powershell.exe", {0, "", ""});
+    // PowerShell comes from the system folder, the same for every user of the machine.
+    desktop.set_system_directory("D:\\WINDOWS\\system32");
     const std::string key = "a\"b' c\\";
     EXPECT_EQ(input::press_key_into_game(key), "elevated-powershell");
 
     const auto calls = desktop.runner().calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].program, "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe");
+    EXPECT_EQ(calls[0].program, "D:\\WINDOWS\\system32\\WindowsPowerShell\\v1.0\\powershell.exe");
     EXPECT_EQ(calls[0].creation_flags, os::CREATE_NO_WINDOW);
     ASSERT_EQ(calls[0].args.size(), 7u);
     EXPECT_EQ(std::vector(calls[0].args.begin(), calls[0].args.end() - 1),
               (std::vector<std::string>{"-NoProfile", "-WindowStyle", "Hidden", "-ExecutionPolicy", "Bypass", "-Command"}));
     const std::string command = calls[0].args[6];
-    const std::string head = "Start-Process -FilePath 'C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe' "
+    const std::string head = "Start-Process -FilePath 'D:\\WINDOWS\\system32\\WindowsPowerShell\\v1.0\\powershell.exe' "
                              "-Verb RunAs -Wait -WindowStyle Hidden -ArgumentList ";
     ASSERT_EQ(command.substr(0, head.size()), head);
 

@@ -2,12 +2,16 @@
 // test's own, so no test touches the program's folder or another test's files.
 #pragma once
 
+#include <dlfcn.h>
+#include <link.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +91,17 @@ protected:
     }
     fs::path install_library() { return install_library(bundle); }
 
+    // A real library that loads but has none of the driver's functions.
+    static void library_without_exports(const fs::path& target) {
+        void* libm = ::dlopen("libm.so.6", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(libm, nullptr);
+        link_map* map = nullptr;
+        ASSERT_EQ(::dlinfo(libm, RTLD_DI_LINKMAP, &map), 0);
+        fs::create_directories(target.parent_path());
+        fs::create_symlink(map->l_name, target);
+        ::dlclose(libm);
+    }
+
     std::vector<sim::DriverStroke> key_strokes() const {
         std::vector<sim::DriverStroke> keys;
         for (const auto& stroke : driver.sent())
@@ -105,6 +120,19 @@ protected:
         for (const auto& entry : desktop.input_log())
             if (entry.source == source) found.push_back(entry);
         return found;
+    }
+
+    // The virtual keys released through the system queue after the last scan-code event of `scan`:
+    // the closing release of every modifier shows as the right-hand and Windows keys among them.
+    std::set<unsigned> vk_releases_after_last(unsigned scan) const {
+        const auto log = events(sim::InputSource::SendInput);
+        auto last = std::find_if(log.rbegin(), log.rend(), [&](const auto& e) {
+            return e.is_key && e.scan == scan && (e.flags & os::KEYEVENTF_SCANCODE);
+        });
+        std::set<unsigned> released;
+        for (auto it = last.base(); it != log.end(); ++it)
+            if (it->is_key && !it->down && !(it->flags & os::KEYEVENTF_SCANCODE)) released.insert(it->vk);
+        return released;
     }
 
     sim::Desktop desktop;

@@ -25,6 +25,14 @@ TEST_F(SharedSession, OpensOnceAndTriesAgainUntilTheDriverComes) {
               R"({"dll":")" + library.string() + R"(","ready":true,"mouse":11,"keyboard":1,"error":null,"writable_keyboards":[1]})");
 }
 
+TEST_F(SharedSession, TheStatusNamesTheCopyThatWasLoaded) {
+    write_text(bundle / "interception.dll", "damaged copy\n");
+    const fs::path library = install_library();
+    const InterceptionReport report = status();
+    EXPECT_TRUE(report.ready);
+    EXPECT_EQ(report.dll, library.string());
+}
+
 TEST_F(SharedSession, ARefusedClickIsRepeatedOnceOnAFreshSession) {
     install_library();
     int releases = 0;

@@ -40,6 +40,7 @@ TEST_F(Typing, AnAmountOnTheNumberPadAfterSixBackspaces) {
     ASSERT_FALSE(desktop.numlock_on());
     input::type_quantity_digits(120, game);
     EXPECT_EQ(pressed(), (std::vector<unsigned>{69, 14, 14, 14, 14, 14, 14, 79, 80, 82}));
+    EXPECT_THAT(vk_releases_after_last(82), ::testing::IsSupersetOf({0xA1u, 0xA3u, 0xA5u, 0x5Bu, 0x5Cu}));
     EXPECT_TRUE(desktop.numlock_on());
     EXPECT_EQ(lines, std::vector<std::string>{"พิมพ์จำนวน 120 ด้วยแป้นตัวเลข"});
     ASSERT_EQ(calls("post_message").size(), 1u);

@@ -63,13 +63,14 @@ TEST_F(DeferredQueueTest, WorkPostedDuringAPassRunsOnALaterPass) {
     EXPECT_EQ(ran, (std::vector<std::string>{"posted during the pass"}));
 }
 
-TEST_F(DeferredQueueTest, ItemsNotYetDueGoBehindThosePostedDuringThePass) {
+TEST_F(DeferredQueueTest, ItemsNotYetDueStayAheadOfThosePostedDuringThePass) {
     const double start = DeferredQueue::now();
-    queue.post(500, record("not due"));
-    queue.post(0, [&] { queue.post(0, record("posted meanwhile")); });
-    queue.drain(start + 0.1);
-    queue.drain(start + 1.0);
-    EXPECT_EQ(ran, (std::vector<std::string>{"posted meanwhile", "not due"}));
+    queue.post(100, record("f"));
+    queue.post(0, [&] { queue.post(100, record("g")); });
+    queue.drain(start + 0.016);
+    EXPECT_TRUE(ran.empty());
+    queue.drain(start + 1.0);  // both due in one pass: first in, first out by posting
+    EXPECT_EQ(ran, (std::vector<std::string>{"f", "g"}));
 }
 
 TEST_F(DeferredQueueTest, EmptyCallbackQueuesNothing) {

@@ -74,6 +74,19 @@ TEST_F(PackLayout, GrowingRowItemsShareTheFreeWidth) {
     EXPECT_EQ(at(second).width(), (host_width - 8) / 2);
 }
 
+TEST_F(PackLayout, AFullWidthSlotCentresAWidgetNarrowerThanItsMaximum) {
+    Block* fixed = block({300, 20});
+    fixed->setFixedWidth(100);
+    fixed->pack({});
+    Block* capped = block();
+    capped->setMaximumWidth(60);
+    capped->pack({.fill = Fill::x, .padx = {20, 0}});
+    EXPECT_EQ(at(fixed).x(), (host_width - 100) / 2);
+    EXPECT_EQ(at(fixed).width(), 100);
+    EXPECT_EQ(at(capped).x(), 20 + (host_width - 20 - 60) / 2);
+    EXPECT_EQ(at(capped).width(), 60);
+}
+
 TEST_F(PackLayout, BottomIsPlacedInPackOrderLikeTop) {
     const auto blocks = packed({Side::top, Side::bottom, Side::top});
     Block *a = blocks[0], *b = blocks[1], *c = blocks[2];

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "face_test_support.h"
+#include "qt_face/button.h"
+#include "qt_face/entry.h"
 #include "qt_face/label.h"
 #include "qt_face/main_window.h"
 #include "qt_face/secondary_window.h"
@@ -68,6 +70,26 @@ TEST_F(SecondaryWindow, CloseButtonAndEscapeBothEndTheWindow) {
         EXPECT_FALSE(alive(dialog)) << "a hidden window that still exists is never shown again";
         delete dialog.data();
     }
+}
+
+TEST_F(SecondaryWindow, ReturnInAnEntryClicksNoButton) {
+    auto* dialog = new CTkToplevel(&owner);
+    int clicks = 0;
+    int returns = 0;
+    auto* button = new CTkButton(dialog, {.text = "บันทึก", .command = [&] { ++clicks; }});
+    button->pack({});
+    auto* entry = new CTkEntry(dialog);
+    entry->pack({});
+    entry->bind("<Return>", [&] { ++returns; });
+    turn_event_loop();
+    ASSERT_TRUE(dialog->isVisible());
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(entry, Qt::Key_Enter);
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isDefault());
+    dialog->destroy();
 }
 
 TEST_F(SecondaryWindow, BackgroundIsLeftAloneWithoutAColour) {

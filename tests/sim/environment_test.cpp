@@ -52,7 +52,7 @@ TEST(Environment, ProgramAndSystemFacts) {
     std::filesystem::path program = os::get_module_file_name();
     EXPECT_TRUE(program.is_absolute());
     EXPECT_EQ(program.filename(), "sim_tests");
-    EXPECT_EQ(os::get_windows_directory(), "C:\\Windows");
+    EXPECT_EQ(os::get_system_directory(), "C:\\Windows\\system32");
     std::string system = os::system_description();
     EXPECT_EQ(system.rfind("Linux ", 0), 0u) << system;
     EXPECT_EQ(system.find('\n'), std::string::npos);

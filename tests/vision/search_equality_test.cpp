@@ -3,7 +3,7 @@
 // choice among all of them, then the gates. Frames: each screen state of the simulated client,
 // at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added so that scores spread below 1.0.
 // One frame per state: the plain search costs a whole scan's worth of correlations at every scale,
-// and the test runs in the sanitizer build too.
+// and the test runs in the sanitizer build too. Last, the busiest state as a real client shows it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "sim/game_client.h"
+#include "sim/game_client_templates.h"
 #include "vision/events.h"
 #include "vision/matcher.h"
 #include "vision/template_store.h"
@@ -67,6 +68,7 @@ struct ScreenState {
     const char* name;
     sim::GameClientSetup setup;
     const char* notice = nullptr;  // a game message box over it
+    bool drifted = false;          // the client's own drifted, noisy rendering instead
     double scale = 1.0;            // of the whole frame
     double noise = 3.0;            // spread of the noise on every sample
     std::size_t index = 0;         // in the table
@@ -80,7 +82,7 @@ sim::GameClientSetup with(std::vector<W> windows) {
     return setup;
 }
 
-// Six states in which every element is shown somewhere and missing elsewhere.
+// Six states in which every element is shown somewhere and missing elsewhere, then the drifted one.
 std::vector<ScreenState> screen_states() {
     sim::GameClientSetup chat_focused_battle_off;
     chat_focused_battle_off.auto_battle = false;
@@ -103,10 +105,16 @@ std::vector<ScreenState> screen_states() {
         states[i].noise = i % 2 ? 12.0 : 3.0;
         states[i].index = i;
     }
+    ScreenState drifted{"Drifted", {}};
+    drifted.drifted = true;
+    drifted.noise = 0.0;
+    drifted.index = states.size();
+    states.push_back(drifted);
     return states;
 }
 
 cv::Mat frame_of(const ScreenState& state) {
+    if (state.drifted) return sim::render_hard_frame();
     sim::GameClient client(state.setup);
     if (state.notice) client.show_notice(state.notice);
     cv::Mat frame = client.frame();

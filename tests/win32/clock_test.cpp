@@ -18,9 +18,14 @@ WIN32_TEST(waits_and_clocks_agree) {
     std::uint64_t tick_waited = os::get_tick_count64() - ticks;
     CHECK(tick_waited >= 230 && tick_waited < 1000);  // the tick count moves in steps of about 16 ms
 
-    start = os::monotonic();
-    os::sleep(0.0125);
-    CHECK(os::monotonic() - start >= 0.0125);
+    // The input layer's short waits (drag steps, key gaps, the title click) never end early.
+    for (double asked : {0.0005, 0.001, 0.0125, 0.016, 0.021, 0.034}) {
+        for (int i = 0; i < 3; ++i) {
+            start = os::monotonic();
+            os::sleep(asked);
+            CHECK(os::monotonic() - start >= asked);
+        }
+    }
     start = os::monotonic();
     os::sleep(0);
     os::sleep(-1);

@@ -84,8 +84,8 @@ WIN32_TEST(environment_and_the_programs_own_file) {
     std::string program = os::get_module_file_name();
     CHECK(ends_with(program, "\\win32_tests.exe"));
     CHECK(file_exists(program));
-    std::string windows = os::get_windows_directory();
-    CHECK(!windows.empty() && file_exists(windows));
+    std::string system = os::get_system_directory();
+    CHECK(!system.empty() && file_exists(system + "\\kernel32.dll"));
 
     std::string description = os::system_description();
     CHECK(description.rfind("Windows ", 0) == 0);

@@ -1,9 +1,11 @@
-// The simulated desktop's screen, repainted ten times a second.
+// The simulated desktop's screen, looked at ten times a second and repainted when it changed.
 #include "desktop_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <cstring>
 
 #include <opencv2/imgproc.hpp>
 
@@ -15,14 +17,28 @@ DesktopView::DesktopView(sim::Desktop& desktop) : desktop_(desktop) {
     resize(screen.width() / 2, screen.height() / 2);
     setMouseTracking(true);
     auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] {
-        cv::Mat bgr = desktop_.screen();
-        cv::Mat rgb;
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-        frame_ = QImage(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888).copy();
-        update();
-    });
+    connect(timer, &QTimer::timeout, this, &DesktopView::refresh);
     timer->start(100);
+}
+
+namespace {
+
+// Byte for byte; composed screens are continuous.
+bool same_picture(const cv::Mat& a, const cv::Mat& b) {
+    return a.size() == b.size() && a.type() == b.type() && a.isContinuous() && b.isContinuous() &&
+           std::memcmp(a.data, b.data, a.total() * a.elemSize()) == 0;
+}
+
+}  // namespace
+
+void DesktopView::refresh() {
+    cv::Mat bgr = desktop_.screen();
+    if (same_picture(bgr, shown_)) return;
+    shown_ = bgr;
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    frame_ = QImage(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888).copy();
+    update();
 }
 
 void DesktopView::paintEvent(QPaintEvent*) {

@@ -2,7 +2,10 @@
 // the tool work; clicks and keys in it reach the desktop as the hardware's.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include <opencv2/core.hpp>
 
 #include "sim/desktop.h"
 
@@ -11,6 +14,10 @@ namespace app {
 class DesktopView : public QWidget {
 public:
     explicit DesktopView(sim::Desktop& desktop);
+
+    // Looks at the desktop's screen and repaints only when its picture changed; ten times a
+    // second by the view's own timer.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +30,7 @@ private:
     void forward_button(QMouseEvent* event, bool down);
 
     sim::Desktop& desktop_;
+    cv::Mat shown_;  // the screen as last painted, BGR
     QImage frame_;
 };
 

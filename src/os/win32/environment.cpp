@@ -52,10 +52,10 @@ std::string get_module_file_name() {
     }
 }
 
-std::string get_windows_directory() {
+std::string get_system_directory() {
     for (UINT capacity = MAX_PATH;;) {
         std::vector<wchar_t> buffer(capacity);
-        UINT length = GetWindowsDirectoryW(buffer.data(), capacity);
+        UINT length = GetSystemDirectoryW(buffer.data(), capacity);
         if (length == 0) return {};
         if (length < capacity) return win32::narrow(buffer.data(), length);
         capacity = length;  // the room needed, the terminating NUL included

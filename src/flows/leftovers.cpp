@@ -1,0 +1,169 @@
+// Closing leftover windows one per pass, in a fixed order of priority.
+#include "flows/leftovers.h"
+
+#include <stdexcept>
+
+#include "flows/hotkeys.h"
+#include "flows/line_values.h"
+#include "flows/notices.h"
+#include "foundation/capture.h"
+#include "foundation/control.h"
+#include "foundation/numbers.h"
+#include "foundation/progress.h"
+#include "os/clock.h"
+#include "vision/dialog_points.h"
+#include "vision/events.h"
+#include "vision/notice_points.h"
+#include "vision/title_bars.h"
+
+namespace flows::actions {
+
+namespace capture = foundation::capture;
+namespace progress = foundation::progress;
+using foundation::numbers::floor_div;
+
+namespace {
+
+// On top of the click's own 0.25 s, before the next look: a game that lags a little longer than
+// the click's pause would otherwise still show the window, and a second click on it would land
+// on the map once it closes.
+constexpr double kAfterClose = 0.25;
+
+// What one pass did: acted on a window (its name), or found nothing more to act on.
+struct PassOutcome {
+    std::optional<std::string> acted;
+    bool done = false;
+};
+
+bool score_at_least(const vision::Hit& hit, double floor) { return hit.score >= floor; }
+
+vision::Point cancel_point(const vision::Box& dialog) {
+    for (const auto& [name, point] : vision::dialog_points(dialog))
+        if (name == "cancel") return point;
+    throw std::logic_error("the storage-selection dialog has no cancel point");
+}
+
+void close_inventory(const GameWindow& window, const cv::Mat& frame, const vision::Box& box, bool allow_hotkey) {
+    const vision::Point target = vision::title_close_point(box, frame);
+    progress::line("ปิด Inventory ที่กากบาท " + show(target));
+    _click_client(window, target);
+    os::sleep(kAfterClose);
+    const vision::Hit again = vision::find_event(capture::grab_bgr(window), "inventory");
+    if (allow_hotkey && again.found && score_at_least(again, 0.88)) {
+        progress::line("กากบาทไม่ปิด จะกด Alt+E ครั้งเดียว");
+        press_inventory_key(window);
+        os::sleep(0.35);
+    }
+}
+
+PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_hotkey) {
+    const vision::Hit notice = vision::find_event(frame, "kafra_notice");
+    const vision::Hit select = vision::find_event(frame, "storage_select");
+    const vision::Hit inventory = vision::find_event(frame, "inventory");
+    const vision::Hit storage = vision::find_event(frame, "kafra_storage");
+    if (const auto game = _find_store_block_notice(frame)) {
+        _handle_game_notice(window, frame, *game);
+        return {"game_notice"};
+    }
+    if (!notice.found && !select.found && !inventory.found && !storage.found) {
+        progress::line("หน้าจอโล่งแล้ว ไม่มีคลัง/Inventory/กล่องข้อความค้าง");
+        return {std::nullopt, true};
+    }
+    if (storage.found && storage.box) {
+        _close_storage_window(window, frame, storage);
+        return {"kafra_storage"};
+    }
+    if (notice.found && notice.box) {
+        _close_notice_window(window, frame, notice);
+        return {"kafra_notice"};
+    }
+    if (select.found && select.box) {
+        const vision::Point cancel = cancel_point(*select.box);
+        progress::line("ปิดกล่องเลือกคลังที่ " + show(cancel));
+        _click_client(window, cancel);
+        os::sleep(kAfterClose);
+        return {"storage_select"};
+    }
+    if (inventory.found && inventory.box && score_at_least(inventory, 0.8)) {
+        close_inventory(window, frame, *inventory.box, allow_hotkey);
+        return {"inventory"};
+    }
+    progress::line("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory");
+    return {std::nullopt, true};
+}
+
+}  // namespace
+
+ordered_json LeftoverFlags::to_json() const {
+    return ordered_json{{"kafra_notice", kafra_notice},
+                        {"storage_select", storage_select},
+                        {"inventory", inventory},
+                        {"kafra_storage", kafra_storage}};
+}
+
+ordered_json LeftoverReport::to_json() const {
+    return ordered_json{{"closed", closed}, {"leftover", leftover.to_json()}, {"clean", clean}};
+}
+
+LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std::string& reason,
+                                 const std::string& screenshot_name, bool allow_inventory_hotkey) {
+    progress::line(reason);
+    LeftoverReport report;
+    for (int pass = 0; pass < rounds; ++pass) {
+        foundation::control::check_stop();
+        cv::Mat frame;
+        try {
+            frame = capture::grab_bgr(window);
+        } catch (const foundation::CaptureError& error) {
+            progress::line(std::string("จับภาพไม่สำเร็จ (") + error.what() + ") จะลองใหม่");
+            os::sleep(0.2);
+            continue;
+        }
+        const PassOutcome outcome = one_pass(window, frame, allow_inventory_hotkey);
+        if (outcome.acted) report.closed.push_back(*outcome.acted);
+        if (outcome.done) break;
+    }
+    const cv::Mat final_frame = capture::grab_bgr(window);
+    report.leftover = {vision::find_event(final_frame, "kafra_notice").found,
+                       vision::find_event(final_frame, "storage_select").found,
+                       vision::find_event(final_frame, "inventory").found,
+                       vision::find_event(final_frame, "kafra_storage").found};
+    capture::save_screenshot(final_frame, screenshot_name);
+    progress::line("หลังปิด UI: " + show(report.leftover.to_json()));
+    const LeftoverFlags& l = report.leftover;
+    report.clean = !(l.kafra_notice || l.storage_select || l.inventory || l.kafra_storage);
+    return report;
+}
+
+void _close_storage_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& storage) {
+    const vision::Point target = vision::storage_close_target(frame, *storage.box);
+    progress::line("ปิดหน้าต่างคลังที่ปุ่มปิด " + show(target));
+    _click_client(window, target);
+    os::sleep(kAfterClose);
+    const cv::Mat after = capture::grab_bgr(window);
+    if (!vision::find_event(after, "kafra_storage").found) return;
+    const vision::Point x_button = vision::title_close_point(*storage.box, after);
+    progress::line("คลิกกากบาทหัวข้อคลังที่ " + show(x_button));
+    _click_client(window, x_button);
+}
+
+void _close_notice_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& notice) {
+    const vision::Point target = _kafra_notice_close_target(frame, *notice.box).first;
+    progress::line("ปิดกล่องข้อความ staff ที่ " + show(target));
+    _click_client(window, target);
+    os::sleep(kAfterClose);
+}
+
+std::pair<vision::Point, vision::Hit> _kafra_notice_close_target(const cv::Mat& frame, const vision::Box& notice_box) {
+    vision::Hit close =
+        vision::find_event_in_box(frame, "kafra_notice_close", vision::notice_close_search_box(notice_box));
+    if (close.found && close.box) {
+        const vision::Box& b = *close.box;
+        const vision::Point target{static_cast<int>(b.x + floor_div(b.w, 2)), static_cast<int>(b.y + floor_div(b.h, 2))};
+        if (target.y <= notice_box.y + notice_box.h + 24) return {target, close};
+        close.found = false;
+    }
+    return {vision::notice_close_point(notice_box), close};
+}
+
+}  // namespace flows::actions

@@ -1,2 +1,0 @@
-// Holds the flows layer until its first real source arrives.
-namespace vostrani::flows_layer {}

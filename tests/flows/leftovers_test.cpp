@@ -1,0 +1,152 @@
+// Closing leftover windows on the simulated client: the order of the passes, the inventory's
+// score floors and its one Alt+E, captures that fail for a while, and the report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "flows/leftovers.h"
+#include "foundation/control.h"
+#include "foundation/errors.h"
+#include "sim/game_client_layout.h"
+#include "flows_fixture.h"
+
+namespace flows_test {
+namespace {
+
+namespace L = sim::client_layout;
+using flows::actions::close_leftover_ui;
+using sim::ClientWindow;
+
+class Leftovers : public FlowTest {
+protected:
+    sim::GameClientWindow client_with(std::vector<ClientWindow> open, double lag = 0) {
+        sim::GameClientSetup setup;
+        setup.open_windows = std::move(open);
+        setup.lag = lag;
+        return add_client(setup);
+    }
+    int alt_e_presses(const sim::GameClientWindow& client) const {
+        const auto keys = client.client->state().game_keys;
+        return static_cast<int>(std::count(keys.begin(), keys.end(), "alt+e"));
+    }
+};
+
+TEST_F(Leftovers, NothingOpen) {
+    const auto client = add_client();
+    const auto report = close_leftover_ui(window_of(client));
+    EXPECT_EQ(report.to_json().dump(),
+              R"({"closed":[],"leftover":{"kafra_notice":false,"storage_select":false,"inventory":false,)"
+              R"("kafra_storage":false},"clean":true})");
+    EXPECT_EQ(lines.all(), (std::vector<std::string>{
+                               "ปิดหน้าต่างที่ค้างอยู่ก่อนเริ่มโฟลว์",
+                               "หน้าจอโล่งแล้ว ไม่มีคลัง/Inventory/กล่องข้อความค้าง",
+                               "หลังปิด UI: {'kafra_notice': False, 'storage_select': False, 'inventory': False, "
+                               "'kafra_storage': False}"}));
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "shots" / "cleared_ui.png"));
+    EXPECT_TRUE(left_presses().empty());
+}
+
+TEST_F(Leftovers, NoPassesStillLooksOnce) {
+    const auto client = client_with({ClientWindow::Inventory});
+    const auto report = close_leftover_ui(window_of(client), 0, "ทดสอบ", "zero.png");
+    EXPECT_TRUE(report.closed.empty());
+    EXPECT_TRUE(report.leftover.inventory);
+    EXPECT_FALSE(report.clean);
+    EXPECT_EQ(lines.all().front(), "ทดสอบ");
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "shots" / "zero.png"));
+}
+
+// Under a game lag longer than a click's own pause, each window is still closed once.
+TEST_F(Leftovers, OnePerPassInTheOrderOfPriority) {
+    struct Case {
+        std::vector<ClientWindow> open;
+        bool game_notice;
+        std::vector<std::string> closed;
+    };
+    const Case cases[] = {
+        {{ClientWindow::Storage, ClientWindow::KafraNotice}, false, {"kafra_storage", "kafra_notice"}},
+        {{ClientWindow::Storage}, true, {"game_notice", "kafra_storage"}},
+        {{ClientWindow::StorageSelect, ClientWindow::Inventory}, false, {"storage_select", "inventory"}},
+    };
+    for (const Case& c : cases) {
+        const auto client = client_with(c.open, 0.3);
+        if (c.game_notice) client.client->show_notice("Disconnected");
+        const auto report = close_leftover_ui(window_of(client));
+        EXPECT_EQ(report.closed, c.closed);
+        EXPECT_TRUE(report.clean);
+        const auto state = client.client->state();
+        EXPECT_TRUE(state.windows.empty());
+        EXPECT_TRUE(state.notices.empty());
+        EXPECT_EQ(state.map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+    const auto select = L::kStorageSelect;
+    EXPECT_TRUE(lines.has("ปิดกล่องเลือกคลังที่ (" + std::to_string(select.x + static_cast<int>(select.width * 0.87)) +
+                          ", " + std::to_string(select.y + static_cast<int>(select.height * 0.87)) + ")"));
+}
+
+TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
+    const auto client = client_with({ClientWindow::Inventory});
+    ASSERT_NEAR(install_score_band("inventory", client.client->frame(), 0.79), 0.79, 0.003);
+    const auto report = close_leftover_ui(window_of(client), 8, flows::actions::kLeftoverReason, "cleared_ui.png", true);
+    EXPECT_TRUE(report.closed.empty());
+    EXPECT_TRUE(report.leftover.inventory);
+    EXPECT_FALSE(report.clean);
+    EXPECT_TRUE(lines.has("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory"));
+    EXPECT_TRUE(left_presses().empty());
+}
+
+TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
+    struct Case {
+        std::optional<double> band;  // none: the default template, score 1.0
+        bool allowed;
+        int alt_e;
+    };
+    for (const Case c : {Case{std::nullopt, true, 1}, Case{0.9, false, 0}, Case{0.85, true, 0}}) {
+        const auto client = client_with({ClientWindow::Inventory});
+        client.client->set_close_ignores_clicks(ClientWindow::Inventory);
+        if (c.band) {
+            ASSERT_NEAR(install_score_band("inventory", client.client->frame(), *c.band), *c.band, 0.003);
+        }
+        const auto report =
+            close_leftover_ui(window_of(client), 2, flows::actions::kLeftoverReason, "cleared_ui.png", c.allowed);
+        EXPECT_EQ(alt_e_presses(client), c.alt_e);
+        if (c.alt_e) {
+            EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
+            EXPECT_TRUE(report.clean);
+        } else {
+            EXPECT_EQ(report.closed, (std::vector<std::string>{"inventory", "inventory"}));
+            EXPECT_TRUE(report.leftover.inventory);
+        }
+        std::filesystem::remove(temp.path() / "user_templates" / "inventory.png");
+        desktop.close_window(client.hwnd);
+    }
+    EXPECT_EQ(lines.starting("กากบาทไม่ปิด จะกด Alt+E ครั้งเดียว").size(), 1u);
+}
+
+TEST_F(Leftovers, CapturesThatFailForAWhile) {
+    const auto client = client_with({ClientWindow::Inventory});
+    desktop.fail_captures_until(client.hwnd, desktop.monotonic() + 0.9);
+    const auto report = close_leftover_ui(window_of(client));
+    EXPECT_EQ(lines.starting("จับภาพไม่สำเร็จ (ได้ภาพว่างจากหน้าจอ) จะลองใหม่").size(), 2u);
+    EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
+    EXPECT_TRUE(report.clean);
+
+    desktop.fail_captures_until(client.hwnd, desktop.monotonic() + 60);
+    EXPECT_THROW(close_leftover_ui(window_of(client), 2), foundation::CaptureError);
+    EXPECT_EQ(lines.starting("จับภาพไม่สำเร็จ (").size(), 4u);
+}
+
+TEST_F(Leftovers, AStopAtTheNextPass) {
+    const auto client = client_with({ClientWindow::Storage, ClientWindow::KafraNotice});
+    lines.on_line([](const std::string& line) {
+        if (line.rfind("ปิดหน้าต่างคลังที่ปุ่มปิด", 0) == 0) foundation::control::request_stop();
+    });
+    EXPECT_THROW(close_leftover_ui(window_of(client)), foundation::BotStopped);
+    const auto state = client.client->state();
+    EXPECT_FALSE(state.is_open(ClientWindow::Storage));
+    EXPECT_TRUE(state.is_open(ClientWindow::KafraNotice));
+}
+
+}  // namespace
+}  // namespace flows_test
