@@ -2,8 +2,8 @@
 // and each element alone) equals the plain search: OpenCV's TM_CCOEFF_NORMED at every scale, the
 // choice among all of them, then the gates. Frames: each screen state of the simulated client,
 // at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added so that scores spread below 1.0.
-// One frame per state: the plain search costs a whole scan's worth of correlations at every scale,
-// and the test runs in the sanitizer build too. Last, the busiest state as a real client shows it.
+// One frame per state: the plain search costs a whole scan's worth of correlations at every scale.
+// Last, the busiest state as a real client shows it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,9 +126,18 @@ cv::Mat frame_of(const ScreenState& state) {
     return noisy;
 }
 
+// Under the sanitizers each frame costs minutes: there every third state is compared (one at 1.0,
+// the busiest at 1.25 and the drifted frame); the plain build compares every state.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStateStride = 3;
+#else
+constexpr std::size_t kStateStride = 1;
+#endif
+
 class SearchEquality : public ::testing::TestWithParam<ScreenState> {};
 
 TEST_P(SearchEquality, ScheduledSearchesEqualThePlainSearch) {
+    if (GetParam().index % kStateStride != 0) GTEST_SKIP() << "every state runs in the plain build";
     const cv::Mat frame = frame_of(GetParam());
     std::vector<Hit> expected;
     for (const EventEntry& entry : EVENTS) expected.push_back(plain_find_event(frame, entry));
