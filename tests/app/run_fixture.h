@@ -1,0 +1,217 @@
+// The run control tests' fixture: a program folder of the test's own, a simulated desktop in real
+// time with game clients and the simulated input driver, the miniature main window with run
+// control, scripted visits, and waits that either keep the user-interface thread turning or leave
+// it blocked on purpose.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../support/scoped_install.h"
+#include "app/run/worker.h"
+#include "foundation/config.h"
+#include "foundation/control.h"
+#include "foundation/errors.h"
+#include "foundation/file_io.h"
+#include "foundation/progress.h"
+#include "os/clock.h"
+#include "run_window.h"
+#include "sim/desktop.h"
+#include "sim/game_client_window.h"
+#include "sim/simulated_driver.h"
+
+namespace app_test {
+
+using app::run::VisitOutcome;
+using os::Hwnd;
+
+// Waits in real time until `condition` holds, at most `seconds`, turning the user-interface
+// thread's events meanwhile.
+inline bool pump_until(const std::function<bool()>& condition, double seconds = 10.0) {
+    const double deadline = os::monotonic() + seconds;
+    while (!condition()) {
+        if (os::monotonic() > deadline) return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+inline void pump_for(double seconds) {
+    pump_until([] { return false; }, seconds);
+}
+// The same wait with the user-interface thread blocked: nothing posted to it runs meanwhile.
+inline bool blocked_until(const std::function<bool()>& condition, double seconds = 10.0) {
+    const double deadline = os::monotonic() + seconds;
+    while (!condition()) {
+        if (os::monotonic() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// One call of the scripted visit, with the configuration values it found.
+struct VisitCall {
+    int index = 0;
+    Hwnd hwnd = 0;
+    std::thread::id thread;
+    double started = 0;
+    bool auto_battle = true;
+    int use_item_times = 0;
+    bool ammo = false;
+    int item_times_setting = 0;
+    std::vector<int> slots;
+    std::map<int, int> amounts;
+    int amount = 0;
+    std::vector<int> tabs;
+};
+
+// Visits that the test scripts per window number: an outcome or an error, at once or after a
+// hold that ends when the test releases it, or at a stop request unless the visit ignores it.
+class ScriptedVisits {
+public:
+    enum class Hold { none, until_released, ignoring_stop };
+    struct Script {
+        VisitOutcome outcome{.success = true, .message = "", .cancelled = false};
+        std::string error;  // when set, the visit raises it
+        Hold hold = Hold::none;
+    };
+
+    void script(int index, Script script) {
+        std::lock_guard guard(shared_->lock);
+        shared_->scripts[index] = std::move(script);
+    }
+    void release() {
+        std::lock_guard guard(shared_->lock);
+        shared_->released = true;
+        shared_->changed.notify_all();
+    }
+    std::vector<VisitCall> calls() const {
+        std::lock_guard guard(shared_->lock);
+        return shared_->calls;
+    }
+    std::vector<int> visited() const {
+        std::vector<int> numbers;
+        for (const VisitCall& call : calls()) numbers.push_back(call.index);
+        return numbers;
+    }
+    std::size_t count() const { return calls().size(); }
+
+    app::run::Visit visit() const {
+        return [shared = shared_](const GameWindow& window, bool auto_battle, int use_item_times) {
+            namespace config = foundation::config;
+            VisitCall call{window.index, window.hwnd, std::this_thread::get_id(), os::monotonic(), auto_battle,
+                           use_item_times, config::STORE_CHECK_AMMO.get(), config::USE_ITEM_TIMES.get(),
+                           *config::STORAGE_WITHDRAW_SLOTS.get(), *config::STORAGE_WITHDRAW_AMOUNTS.get(),
+                           config::STORAGE_WITHDRAW_AMOUNT.get(), *config::STORE_TABS.get()};
+            std::unique_lock guard(shared->lock);
+            shared->calls.push_back(call);
+            const Script script = shared->scripts[window.index];
+            if (script.hold == Hold::until_released) {
+                while (!shared->released && !foundation::control::stop_requested())
+                    shared->changed.wait_for(guard, std::chrono::milliseconds(10));
+                if (!shared->released) return VisitOutcome{.success = false, .message = "หยุดตามปุ่ม Stop", .cancelled = true};
+            } else if (script.hold == Hold::ignoring_stop) {
+                shared->changed.wait(guard, [&] { return shared->released; });
+            }
+            if (!script.error.empty()) throw foundation::BotError(script.error);
+            return script.outcome;
+        };
+    }
+
+private:
+    struct Shared {
+        mutable std::mutex lock;
+        std::condition_variable changed;
+        std::map<int, Script> scripts;
+        std::vector<VisitCall> calls;
+        bool released = false;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+class RunTest : public ::testing::Test {
+protected:
+    ~RunTest() override {
+        visits.release();
+        if (ui) ui->destroy();
+        ui.reset();
+        // a worker let go by the close ends once its visit is released
+        blocked_until([] { return !app::run::workers_left_running(); });
+        foundation::control::reset_stop();
+    }
+
+    std::filesystem::path settings_path() const { return install.folder() / "ui_settings.json"; }
+    bool settings_written() const { return std::filesystem::exists(settings_path()); }
+    std::string settings_text() const {
+        const auto bytes = foundation::files::read_all(settings_path());
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+
+    // A game client whose client area starts at (x, 40).
+    sim::GameClientWindow client(int x) { return sim::add_game_client(desktop, {x, 40}); }
+
+    // The miniature main window, built, shown and active, with the scripted visits in place.
+    void open(RunWindow::Options options = {}) {
+        ui = std::make_unique<RunWindow>(settings_path(), options);
+        ui->run.visit = visits.visit();
+        ui->show();
+        ui->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.get()));
+        QCoreApplication::processEvents();
+    }
+    // Ticks every listed window, as the select-all button does.
+    void tick_all() { ui->panel._select_all_windows(); }
+
+    app::run::RunState& state() { return *ui->run._state; }
+    bool busy() { return state().busy(); }
+    bool running() { return state().running(); }
+    std::optional<Hwnd> active() {
+        std::lock_guard guard(state()._state_lock);
+        return state()._active_hwnd;
+    }
+    // Makes a window due now, so the timer worker takes it at its next pass.
+    void due_now(Hwnd hwnd) {
+        std::lock_guard guard(state()._state_lock);
+        state()._next_by_hwnd[hwnd] = os::monotonic();
+    }
+
+    bool logged(const std::string& line) const {
+        return std::find(ui->log.begin(), ui->log.end(), line) != ui->log.end();
+    }
+    int count_logged(const std::string& line) const {
+        return static_cast<int>(std::count(ui->log.begin(), ui->log.end(), line));
+    }
+    // Waits, turning the events, until the log holds `line`.
+    bool until_logged(const std::string& line, double seconds = 10.0) {
+        return pump_until([&] { return logged(line); }, seconds);
+    }
+    // The run ended: no longer busy, and its summary (posted before) has reached the window.
+    bool until_run_ended(double seconds = 15.0) {
+        if (!pump_until([&] { return !busy(); }, seconds)) return false;
+        pump_for(0.1);
+        return true;
+    }
+
+    sim_test::ScopedInstall install{VOSTRANI_PROGRAM_FOLDER};
+    sim::Desktop desktop;
+    sim::DesktopScope scope{desktop};
+    sim::SimulatedDriver driver;
+    sim::DriverScope driver_scope{driver};
+    ScriptedVisits visits;
+    std::unique_ptr<RunWindow> ui;
+};
+
+}  // namespace app_test
