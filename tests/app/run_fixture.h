@@ -72,7 +72,7 @@ struct VisitCall {
     int use_item_times = 0;
     bool ammo = false;
     int item_times_setting = 0;
-    std::vector<int> slots;
+    std::vector<int> rows;
     std::map<int, int> amounts;
     int amount = 0;
     std::vector<int> tabs;
@@ -88,6 +88,9 @@ public:
         std::string error;  // when set, the visit raises it
         Hold hold = Hold::none;
     };
+    static Script holding(Hold hold) { return {.outcome = {.success = true, .message = "", .cancelled = false}, .error = "", .hold = hold}; }
+    static Script answering(VisitOutcome outcome, Hold hold = Hold::none) { return {.outcome = std::move(outcome), .error = "", .hold = hold}; }
+    static Script raising(std::string error) { return {.outcome = {}, .error = std::move(error), .hold = Hold::none}; }
 
     void script(int index, Script script) {
         std::lock_guard guard(shared_->lock);
@@ -97,6 +100,11 @@ public:
         std::lock_guard guard(shared_->lock);
         shared_->released = true;
         shared_->changed.notify_all();
+    }
+    // Visits hold again until the next release.
+    void hold_again() {
+        std::lock_guard guard(shared_->lock);
+        shared_->released = false;
     }
     std::vector<VisitCall> calls() const {
         std::lock_guard guard(shared_->lock);
@@ -118,14 +126,15 @@ public:
                            config::STORAGE_WITHDRAW_AMOUNT.get(), *config::STORE_TABS.get()};
             std::unique_lock guard(shared->lock);
             shared->calls.push_back(call);
-            const Script script = shared->scripts[window.index];
-            if (script.hold == Hold::until_released) {
+            const Hold hold = shared->scripts[window.index].hold;
+            if (hold == Hold::until_released) {
                 while (!shared->released && !foundation::control::stop_requested())
                     shared->changed.wait_for(guard, std::chrono::milliseconds(10));
                 if (!shared->released) return VisitOutcome{.success = false, .message = "หยุดตามปุ่ม Stop", .cancelled = true};
-            } else if (script.hold == Hold::ignoring_stop) {
+            } else if (hold == Hold::ignoring_stop) {
                 shared->changed.wait(guard, [&] { return shared->released; });
             }
+            const Script script = shared->scripts[window.index];  // as scripted by the end of the hold
             if (!script.error.empty()) throw foundation::BotError(script.error);
             return script.outcome;
         };
@@ -174,6 +183,8 @@ protected:
     }
     // Ticks every listed window, as the select-all button does.
     void tick_all() { ui->panel._select_all_windows(); }
+    // Unticks a window's row without saving (a new window's row starts ticked on a first start).
+    void untick(Hwnd hwnd) { (*ui->panel._window_checks.find(hwnd))->deselect(); }
 
     app::run::RunState& state() { return *ui->run._state; }
     bool busy() { return state().busy(); }
