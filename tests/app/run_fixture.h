@@ -28,6 +28,7 @@
 #include "foundation/file_io.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
+#include "os/foreground.h"
 #include "run_window.h"
 #include "sim/desktop.h"
 #include "sim/game_client_window.h"
@@ -66,7 +67,7 @@ inline bool blocked_until(const std::function<bool()>& condition, double seconds
 struct VisitCall {
     int index = 0;
     Hwnd hwnd = 0;
-    std::thread::id thread;
+    std::uint32_t thread = 0;  // the system's id of the visiting thread
     double started = 0;
     bool auto_battle = true;
     int use_item_times = 0;
@@ -120,7 +121,7 @@ public:
     app::run::Visit visit() const {
         return [shared = shared_](const GameWindow& window, bool auto_battle, int use_item_times) {
             namespace config = foundation::config;
-            VisitCall call{window.index, window.hwnd, std::this_thread::get_id(), os::monotonic(), auto_battle,
+            VisitCall call{window.index, window.hwnd, os::get_current_thread_id(), os::monotonic(), auto_battle,
                            use_item_times, config::STORE_CHECK_AMMO.get(), config::USE_ITEM_TIMES.get(),
                            *config::STORAGE_WITHDRAW_SLOTS.get(), *config::STORAGE_WITHDRAW_AMOUNTS.get(),
                            config::STORAGE_WITHDRAW_AMOUNT.get(), *config::STORE_TABS.get()};
@@ -149,6 +150,25 @@ private:
         bool released = false;
     };
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+// Progress lines written outside any run, from any thread.
+class OutsideLines {
+public:
+    OutsideLines()
+        : sink_([this](const std::string& text) {
+              std::lock_guard guard(lock_);
+              lines_.push_back(text);
+          }) {}
+    std::vector<std::string> lines() const {
+        std::lock_guard guard(lock_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::string> lines_;
+    foundation::progress::ScopedSink sink_;
 };
 
 class RunTest : public ::testing::Test {
@@ -199,6 +219,26 @@ protected:
         state()._next_by_hwnd[hwnd] = os::monotonic();
     }
 
+    // What every run leaves behind: the progress sink of before, no run state, no key or button held.
+    void expect_clean_end() {
+        EXPECT_FALSE(busy());
+        EXPECT_FALSE(active());
+        foundation::progress::line("after the run");
+        const auto seen = outside.lines();
+        EXPECT_TRUE(!seen.empty() && seen.back() == "after the run");
+        for (const unsigned vk : {0x10u, 0x11u, 0x12u, 0xA0u, 0xA1u, 0xA2u, 0xA3u, 0xA4u, 0xA5u, 0x5Bu, 0x5Cu})
+            EXPECT_FALSE(desktop.key_down(vk)) << vk;
+        EXPECT_FALSE(desktop.button_down(sim::MouseButton::Left));
+        EXPECT_FALSE(desktop.button_down(sim::MouseButton::Right));
+    }
+    // The boundary calls of one kind, by the thread that made them.
+    std::vector<std::uint32_t> callers(const std::string& name) const {
+        std::vector<std::uint32_t> threads;
+        for (const sim::CallLogEntry& entry : desktop.call_log())
+            if (entry.name == name) threads.push_back(entry.thread);
+        return threads;
+    }
+
     bool logged(const std::string& line) const {
         return std::find(ui->log.begin(), ui->log.end(), line) != ui->log.end();
     }
@@ -209,10 +249,11 @@ protected:
     bool until_logged(const std::string& line, double seconds = 10.0) {
         return pump_until([&] { return logged(line); }, seconds);
     }
-    // The run ended: no longer busy, and its summary (posted before) has reached the window.
+    // The run ended: no longer busy, its summary (posted before) has reached the window and the
+    // pump has drained its last lines.
     bool until_run_ended(double seconds = 15.0) {
         if (!pump_until([&] { return !busy(); }, seconds)) return false;
-        pump_for(0.1);
+        pump_for(0.3);
         return true;
     }
 
@@ -221,6 +262,7 @@ protected:
     sim::DesktopScope scope{desktop};
     sim::SimulatedDriver driver;
     sim::DriverScope driver_scope{driver};
+    OutsideLines outside;
     ScriptedVisits visits;
     std::unique_ptr<RunWindow> ui;
 };

@@ -4,11 +4,13 @@
 // program's close. It records its log and status lines.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,10 +24,13 @@ class RunWindow : public qt_face::CTk, public app::settings::SettingsHost {
 public:
     struct Options {
         bool hotkeys = false;  // bind the two global keys
+        // stands in for the game-window discovery from the first scan on, when set
+        std::function<std::vector<GameWindow>()> discovery{};
     };
 
     RunWindow(const std::filesystem::path& settings_path, Options options)
-        : panel(*this, settings_path),
+        : discovery(std::move(options.discovery)),
+          panel(*this, settings_path),
           run(*this, panel, [this](const std::string& text) { log.push_back(text); },
               [this](const std::string& text, const QString& colour) { statuses.emplace_back(text, colour); }) {
         using namespace qt_face;
@@ -83,11 +88,18 @@ public:
         return discovery ? discovery() : SettingsHost::find_game_windows();
     }
 
+    // A window system slow to show the window again, as lowering it does: each show takes this long.
+    void setVisible(bool visible) override {
+        if (visible && slow_show > 0) std::this_thread::sleep_for(std::chrono::duration<double>(slow_show));
+        CTk::setVisible(visible);
+    }
+
     // What the window showed, in order.
     std::vector<std::string> log;
     std::vector<std::pair<std::string, QString>> statuses;
     // The test's stand-in for the discovery, when set.
     std::function<std::vector<GameWindow>()> discovery;
+    double slow_show = 0;  // seconds
 
     SettingsPanel panel;
     app::run::RunControl run;
