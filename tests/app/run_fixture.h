@@ -39,12 +39,12 @@ namespace app_test {
 using app::run::VisitOutcome;
 using os::Hwnd;
 
-// Waits in real time until `condition` holds, at most `seconds`, turning the user-interface
-// thread's events meanwhile.
+// Waits in real time (whatever clock the desktop keeps) until `condition` holds, at most
+// `seconds`, turning the user-interface thread's events meanwhile.
 inline bool pump_until(const std::function<bool()>& condition, double seconds = 10.0) {
-    const double deadline = os::monotonic() + seconds;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
-        if (os::monotonic() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -55,9 +55,9 @@ inline void pump_for(double seconds) {
 }
 // The same wait with the user-interface thread blocked: nothing posted to it runs meanwhile.
 inline bool blocked_until(const std::function<bool()>& condition, double seconds = 10.0) {
-    const double deadline = os::monotonic() + seconds;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
-        if (os::monotonic() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
