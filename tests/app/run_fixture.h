@@ -203,6 +203,12 @@ protected:
     }
     // Ticks every listed window, as the select-all button does.
     void tick_all() { ui->panel._select_all_windows(); }
+    // A single run over the ticked windows whose first visit is under way.
+    void start_visit() {
+        tick_all();
+        ui->run.run_once();
+        ASSERT_TRUE(pump_until([&] { return visits.count() == 1; }));
+    }
     // Unticks a window's row without saving (a new window's row starts ticked on a first start).
     void untick(Hwnd hwnd) { (*ui->panel._window_checks.find(hwnd))->deselect(); }
 

@@ -66,6 +66,7 @@ public:
 
     // The main window's close: the run control's part, then the face's own; once.
     void destroy() override {
+        if (on_destroy) on_destroy();
         if (closing_) return;
         closing_ = true;
         run.close();
@@ -100,6 +101,7 @@ public:
     // The test's stand-in for the discovery, when set.
     std::function<std::vector<GameWindow>()> discovery;
     double slow_show = 0;  // seconds
+    std::function<void()> on_destroy;  // told of every destroy() asked for
 
     SettingsPanel panel;
     app::run::RunControl run;
