@@ -127,7 +127,8 @@ protected:
         written_before = std::filesystem::last_write_time(settings_path());
         ASSERT_TRUE(blocked_until([&] { return active().has_value(); }));
         ASSERT_TRUE(pump_until([&] { return visits.count() == 1; }));
-        pump_for(0.3);
+        ASSERT_TRUE(until_run_ended());
+        expect_clean_end();
     }
     std::filesystem::file_time_type written_before;
 };

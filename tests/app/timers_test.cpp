@@ -10,6 +10,7 @@
 #include "foundation/rng.h"
 #include "os/clock.h"
 #include "run_fixture.h"
+#include "sim/game_client_restart.h"
 
 namespace app_test {
 namespace {
@@ -170,6 +171,21 @@ TEST_F(RowLabels, FollowTheTicksTheScheduleAndTheRun) {
     ui->run.stop();
     EXPECT_EQ(text(first.hwnd), "รอบละ 30 นาที");
     EXPECT_EQ(colour(first.hwnd), palette::gold);
+}
+
+TEST_F(RowLabels, AClientRestartedInTimerModeIsANewWindowArmedOneIntervalAhead) {
+    const auto game = client(16);
+    open();
+    ui->run.start();
+    const auto restarted = sim::restart_game_client(desktop, game);
+    ui->panel._refresh_game();  // the list's rescan: a new handle, ticked again by its number
+    ASSERT_TRUE(ui->panel._window_checks.contains(restarted.hwnd));
+    pump_for(0.7);  // a pass of the timer worker
+    std::lock_guard guard(state()._state_lock);
+    ASSERT_TRUE(state()._next_by_hwnd.contains(restarted.hwnd));
+    EXPECT_GT(state()._next_by_hwnd.at(restarted.hwnd), os::monotonic() + 1700);
+    EXPECT_TRUE(state()._next_by_hwnd.contains(game.hwnd));  // kept until the next START or Stop
+    EXPECT_EQ(visits.count(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The schedule on the user-interface side: the copy the workers read, arming, the next window and
 // the countdown label of every row.
 #include <algorithm>
+#include <tuple>
 
 #include "app/palette.h"
 #include "app/run/countdown.h"

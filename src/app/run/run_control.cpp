@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kBusyRefusal = "กำลังเก็บของอยู่ รอให้รอบนี้จบก่อน";
 constexpr const char* kNothingTicked = "ยังไม่ได้ติ๊กจอเกม";
+constexpr double kRetireWait = 1.5;
 
 }  // namespace
 
@@ -108,6 +109,7 @@ void RunControl::_start_steps() {
     }
     _panel._persist();
     settings::run_options snapshot = _panel._capture_run_options();
+    _retire_timer_worker();
     {
         std::lock_guard guard(_state->_state_lock);
         _state->_run_options = std::move(snapshot);
@@ -144,9 +146,23 @@ void RunControl::_start_steps() {
     std::uint64_t generation = 0;
     {
         std::lock_guard guard(_state->_state_lock);
-        generation = ++_state->_timer_generation;
+        generation = _state->_timer_generation;
     }
     _worker = Worker([context = _context(), generation] { _loop(context, generation); });
+}
+
+// The previous timer worker is told to leave and given a moment to do so: it is only waiting, or
+// finishing a run's clean-up, since nothing is busy. Never two timer workers: one that has not left
+// by then leaves at its next pass, its generation being old.
+void RunControl::_retire_timer_worker() {
+    {
+        std::lock_guard guard(_state->_state_lock);
+        ++_state->_timer_generation;
+    }
+    if (!_worker.alive()) return;
+    _state->_stop.set();
+    _worker.wait(kRetireWait);
+    _worker = Worker();
 }
 
 void RunControl::stop() {

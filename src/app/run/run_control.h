@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +145,7 @@ private:
     void _later(int ms, std::function<void(RunControl&)> work);
     void _set_start_face(bool running);
     void _start_steps();
+    void _retire_timer_worker();
     void _run_once_steps(bool& claimed);
     bool _refused_by_size(const std::vector<GameWindow>& windows);
     void _drain_logs();

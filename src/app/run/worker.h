@@ -1,5 +1,6 @@
 // A run worker: a thread that sets its done event on every way out. A worker is never waited for
-// without a time-out: one that outlives its owner is let go and keeps the process from nothing.
+// without a time-out, and never holds the process open: one still running when its owner lets go
+// of it is detached.
 #pragma once
 
 #include <functional>
