@@ -1,5 +1,8 @@
 // The program's entry point: the platform first (away from Windows, the simulated desktop it works
 // on), then the program's whole life in launch.
+#include <cstdio>
+#include <exception>
+
 #include "app/run/launch.h"
 #include "foundation/config.h"
 #include "platform_setup.h"
@@ -19,7 +22,13 @@ std::unique_ptr<qt_face::CTk> make_main_window() {
 }  // namespace
 
 int main() {
-    const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
-    app::run::launch(make_main_window);
+    try {
+        const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
+        app::run::launch(make_main_window);
+    } catch (const std::exception& error) {
+        // The program ends with its reason instead of an abort.
+        std::fprintf(stderr, "vostrani-bot: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }
