@@ -81,11 +81,6 @@ Path decide_data_root(const Path& install) {
     return fallback;
 }
 
-void forget_data_root() {
-    std::lock_guard lock(data_root_lock);
-    decided_data_root.reset();
-}
-
 }  // namespace detail
 
 Path data_root() {

@@ -53,9 +53,6 @@ Path ensure_writable_cwd();
 namespace detail {
 // The data folder decision for a given install root; data_root() caches its answer.
 Path decide_data_root(const Path& install);
-// Drops the cached decision, so the next data_root() decides again: for tests that place the
-// program in a folder of their own.
-void forget_data_root();
 }  // namespace detail
 
 }  // namespace foundation::paths

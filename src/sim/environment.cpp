@@ -5,27 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "os/system.h"
-#include "sim/program_file.h"
-
-namespace sim {
-namespace {
-
-std::mutex program_file_lock;
-std::optional<std::string> placed_program_file;
-
-}  // namespace
-
-void set_program_file(std::optional<std::string> path) {
-    std::lock_guard lock(program_file_lock);
-    placed_program_file = std::move(path);
-}
-
-}  // namespace sim
 
 namespace os {
 namespace {
@@ -84,10 +67,6 @@ std::string home_folder() {
 }
 
 std::string get_module_file_name() {
-    {
-        std::lock_guard lock(sim::program_file_lock);
-        if (sim::placed_program_file) return *sim::placed_program_file;
-    }
     std::vector<char> buffer(256);
     for (;;) {
         ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());

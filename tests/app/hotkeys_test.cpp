@@ -5,6 +5,8 @@
 #include <QWindow>
 
 #include "../flows/https_server.h"
+#include "desktop_view.h"
+#include "function_key_relay.h"
 #include "flows/webhook_transport.h"
 #include "run_fixture.h"
 
@@ -45,6 +47,29 @@ TEST_F(Hotkeys, BothKeysWatchOnTheirOwnThreadsAndF9OnTheDesktopToggles) {
     press(VK_F9);
     ASSERT_TRUE(pump_until([&] { return !running(); }));
     EXPECT_EQ(ui->log.back(), "หยุดแล้ว");
+}
+
+// As the program runs away from Windows: the desktop's view and the relay of the hotkey keys.
+TEST_F(Hotkeys, F9TypedInTheDesktopsViewOrInTheMainWindowToggles) {
+    app::DesktopView view(desktop);
+    const app::FunctionKeyRelay relay(desktop, &view);
+    open_with_keys();
+    ASSERT_TRUE(pump_until([&] { return ui->run._hotkey->ok(); }, 3));
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+
+    QTest::keyClick(view.windowHandle(), Qt::Key_F9);
+    ASSERT_TRUE(pump_until([&] { return running(); }));
+    EXPECT_EQ(starts(), 1);
+    pump_for(0.4);  // past the debounce
+    ui->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui.get()));
+    QTest::keyClick(ui->windowHandle(), Qt::Key_F9);
+    ASSERT_TRUE(pump_until([&] { return !running(); }));
+    pump_for(0.4);
+    EXPECT_FALSE(running()) << "one press, one toggle";
+    EXPECT_EQ(starts(), 1);
 }
 
 // In virtual time: the debounce reads the desktop's clock, which only the test moves.
@@ -130,7 +155,7 @@ TEST_F(WebhookTest, TheTestButtonSavesThenPostsThroughTheSender) {
     int status = 500;
     flows_test::HttpsServer server(authority.issue("discord.com"),
                                    [&](const flows_test::ReceivedRequest&) { return flows_test::Reply::with(status); });
-    const auto authority_file = authority.write_certificate(install.folder());
+    const auto authority_file = authority.write_certificate(data_folder);
     flows::notify::transport::set_seam(flows::notify::transport::Seam{
         authority_file.string(), {"discord.com:443:127.0.0.1:" + std::to_string(server.port())}, 2.0});
 

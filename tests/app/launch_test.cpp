@@ -109,7 +109,7 @@ TEST_F(Launch, AnotherCopyHoldingTheMutexEndsTheProgramWithOneBox) {
     EXPECT_EQ(boxes[0].type, 0x30u);
     EXPECT_EQ(boxes[0].owner, 0u);
     EXPECT_FALSE(settings_written());
-    EXPECT_EQ(std::filesystem::current_path(), install.folder());  // the data folder is the working one
+    EXPECT_EQ(std::filesystem::current_path(), data_folder);  // the data folder is the working one
 }
 
 TEST_F(Launch, ADriverThatIsNotReadyEndsTheProgramWithItsDialog) {

@@ -1,4 +1,4 @@
-// The run control tests' fixture: a program folder of the test's own, a simulated desktop in real
+// The run control tests' fixture: the process's own program folder, emptied, a simulated desktop in real
 // time with game clients and the simulated input driver, the miniature main window with run
 // control, scripted visits, and waits that either keep the user-interface thread turning or leave
 // it blocked on purpose.
@@ -20,12 +20,13 @@
 #include <thread>
 #include <vector>
 
-#include "../support/scoped_install.h"
 #include "app/run/worker.h"
+#include "data_folder_fixture.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
 #include "foundation/errors.h"
 #include "foundation/file_io.h"
+#include "foundation/paths.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
 #include "os/foreground.h"
@@ -182,7 +183,7 @@ protected:
         foundation::control::reset_stop();
     }
 
-    std::filesystem::path settings_path() const { return install.folder() / "ui_settings.json"; }
+    std::filesystem::path settings_path() const { return data_folder / "ui_settings.json"; }
     bool settings_written() const { return std::filesystem::exists(settings_path()); }
     std::string settings_text() const {
         const auto bytes = foundation::files::read_all(settings_path());
@@ -263,7 +264,9 @@ protected:
         return true;
     }
 
-    sim_test::ScopedInstall install{VOSTRANI_PROGRAM_FOLDER};
+    // The process's own program and data folder (see own_program_folder.h), emptied of what an
+    // earlier test of this process left.
+    const std::filesystem::path data_folder = (empty_own_data_folder(), foundation::paths::app_root());
     sim::Desktop desktop;
     sim::DesktopScope scope{desktop};
     sim::SimulatedDriver driver;

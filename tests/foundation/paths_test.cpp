@@ -10,7 +10,6 @@
 #include "desktop_fixture.h"
 #include "foundation/file_io.h"
 #include "../support/scoped_env.h"
-#include "sim/program_file.h"
 
 namespace foundation::paths {
 namespace {
@@ -65,28 +64,6 @@ TEST_F(Paths, TheDataFolderIsDecidedOnceAndBecomesTheWorkingDirectory) {
     EXPECT_EQ(bundle_root(), install_root());
     EXPECT_EQ(ensure_writable_cwd(), data_root());
     EXPECT_EQ(fs::current_path(), data_root());
-}
-
-TEST_F(Paths, AProgramPlacedElsewhereMovesTheInstallRootAndAForgottenDecisionFollows) {
-    const fs::path program = root / "placed" / "vostrani-bot";
-    fs::create_directories(program.parent_path());
-    files::write_all(program, files::Bytes{'x'});
-    const fs::path decided = data_root();
-    struct Placed {
-        explicit Placed(const fs::path& file) { sim::set_program_file(files::to_utf8(file)); }
-        ~Placed() {
-            sim::set_program_file(std::nullopt);
-            detail::forget_data_root();
-        }
-    };
-    {
-        const Placed placed(program);
-        EXPECT_EQ(install_root(), fs::canonical(program.parent_path()));
-        EXPECT_EQ(data_root(), decided);  // decided once
-        detail::forget_data_root();
-        EXPECT_EQ(data_root(), install_root());
-    }
-    EXPECT_EQ(data_root(), decided);
 }
 
 TEST_F(Paths, ScreenshotsFolderFollowsTheSetting) {

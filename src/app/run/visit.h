@@ -21,9 +21,7 @@ struct VisitOutcome {
 using Visit =
     std::function<VisitOutcome(const foundation::window::GameWindow& window, bool enable_auto_battle, int use_item_times)>;
 
-// The program's visit: a fresh per-window facade for the window and its confirm_storage with the
-// default time-out of 40 s, the run's auto-battle choice and the window's hotbar count. Defined
-// beside the storage visit itself (default_visit.cpp).
+// The program's own visit, which every run control starts with (default_visit.cpp).
 Visit default_visit();
 
 }  // namespace app::run
