@@ -1,7 +1,9 @@
 // An emptied data folder and a desktop of the test's own.
 #include "data_folder_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include "foundation/file_io.h"
@@ -14,16 +16,23 @@ namespace app_test {
 
 namespace files = foundation::files;
 
-DataFolderTest::DataFolderTest() {
+void empty_own_data_folder() {
+    const fs::path data = foundation::paths::app_root();
     // Emptying is safe only in the folder this run was started in.
     const char* own = std::getenv(kOwnFolderVariable);
-    if (own == nullptr || fs::canonical(own) != fs::canonical(data()))
+    if (own == nullptr || fs::canonical(own) != fs::canonical(data))
         throw std::runtime_error("the tests run outside a program folder of their own");
     const fs::path program = files::from_utf8(os::get_module_file_name()).filename();
-    for (const auto& entry : fs::directory_iterator(data())) {
+    for (const auto& entry : fs::directory_iterator(data)) {
         const fs::path name = entry.path().filename();
-        if (name != program && name != "templates") fs::remove_all(entry.path());
+        const bool shipped = std::any_of(std::begin(kShippedFiles), std::end(kShippedFiles),
+                                         [&](const char* file) { return name == file; });
+        if (name != program && !shipped) fs::remove_all(entry.path());
     }
+}
+
+DataFolderTest::DataFolderTest() {
+    empty_own_data_folder();
     desktop.use_virtual_time();
     desktop.set_virtual_screen({0, 0, 2560, 1440});
     desktop.set_admin(true);  // keys go straight through the system queue

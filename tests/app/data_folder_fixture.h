@@ -18,6 +18,10 @@ namespace app_test {
 
 namespace fs = std::filesystem;
 
+// Empties the process's own data folder of what an earlier test of this process left, keeping the
+// program and the files shipped beside it; refuses outside a program folder of the run's own.
+void empty_own_data_folder();
+
 class DataFolderTest : public ::testing::Test {
 protected:
     DataFolderTest();

@@ -22,6 +22,9 @@
 namespace app_test {
 
 inline constexpr const char* kOwnFolderVariable = "VOSTRANI_OWN_PROGRAM_FOLDER";
+// What the build puts beside the program and the program looks for there: the default templates,
+// the driver's installer folder, the elevated input scripts.
+inline constexpr const char* kShippedFiles[] = {"templates", "vendor", "send_key.ps1", "send_click.ps1"};
 
 // This process's command line, as it was started.
 inline std::vector<std::string> own_command_line() {
@@ -37,7 +40,7 @@ inline std::vector<std::string> own_command_line() {
 }
 
 // Called before anything asks for the data folder. The first process makes a folder beside the
-// build's program folder holding a link to the program and to its default templates, runs the
+// build's program folder holding a link to the program and to the files shipped beside it, runs the
 // program there with the same arguments, removes the folder and ends as the copy ended. Only the
 // copy returns.
 inline void run_in_own_program_folder() {
@@ -57,8 +60,8 @@ inline void run_in_own_program_folder() {
     std::error_code error;
     fs::create_hard_link(program, copy, error);
     if (error) fs::copy_file(program, copy);
-    if (fs::exists(program.parent_path() / "templates"))
-        fs::create_directory_symlink(program.parent_path() / "templates", folder / "templates");
+    for (const char* shipped : kShippedFiles)
+        if (fs::exists(program.parent_path() / shipped)) fs::create_symlink(program.parent_path() / shipped, folder / shipped);
 
     std::vector<std::string> args = own_command_line();
     args.at(0) = copy.string();

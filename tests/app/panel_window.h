@@ -85,26 +85,25 @@ struct BarePanel {
     SettingsPanel panel;
 };
 
-// The window, the host and the panel, built in the main window's order: the settings are read,
-// the widgets built, the saved address handed over, the options pushed, the first scan made.
-class PanelWindow {
-public:
-    explicit PanelWindow(const std::filesystem::path& settings_path) {
+// The main window's page around the settings panel: the status, windows and options cards built
+// into `window` in the main window's order, with the panel's own parts handed over and built.
+struct PanelPage {
+    PanelPage(qt_face::CTk& window, SettingsPanel& panel) {
         using namespace qt_face;
         namespace palette = app::palette;
-        window->geometry("460x800");
-        window->configure({.fg_color = palette::bg});
-        panel = std::make_unique<SettingsPanel>(host, settings_path);
+        window.geometry("460x800");
+        window.configure({.fg_color = palette::bg});
 
-        page = new PageScroll(window.get(), palette::bg);
+        page = new PageScroll(&window, palette::bg);
         page->pack({.fill = Fill::both, .expand = true, .padx = 6, .pady = 6});
-        PackHost* root = page->content;
+        root = page->content;
         auto* status = card(root);
-        auto* inner = new CTkFrame(status, {.fg_color = "transparent"});
-        inner->pack({.fill = Fill::x, .padx = 14, .pady = 10});
-        (new CTkLabel(inner, {.text = "พร้อมเริ่ม", .font = CTkFont("Segoe UI", 14, "bold")}))->pack({.side = Side::left});
-        game_label = new CTkLabel(inner, {.text = "กำลังหาเกม…", .font = CTkFont("Segoe UI", 12),
-                                          .text_color = palette::muted});
+        status_row = new CTkFrame(status, {.fg_color = "transparent"});
+        status_row->pack({.fill = Fill::x, .padx = 14, .pady = 10});
+        status_label = new CTkLabel(status_row, {.text = "พร้อมเริ่ม", .font = CTkFont("Segoe UI", 14, "bold")});
+        status_label->pack({.side = Side::left});
+        game_label = new CTkLabel(status_row, {.text = "กำลังหาเกม…", .font = CTkFont("Segoe UI", 12),
+                                               .text_color = palette::muted});
         game_label->pack({.side = Side::right});
 
         auto* windows_card = card(root);
@@ -113,7 +112,7 @@ public:
         (new CTkLabel(head, {.text = "จอเกม", .font = CTkFont("Segoe UI", 13, "bold")}))->pack({.side = Side::left});
         select_all = new CTkButton(head, {.text = "เลือกทั้งหมด", .width = 90, .height = 26,
                                           .fg_color = palette::panel2, .hover_color = palette::line,
-                                          .command = [this] { panel->_select_all_windows(); }});
+                                          .command = [&panel] { panel._select_all_windows(); }});
         select_all->pack({.side = Side::right});
         window_list = new CTkFrame(windows_card, {.fg_color = palette::panel2, .corner_radius = 10});
         window_list->pack({.fill = Fill::x, .padx = 10, .pady = {0, 2}});
@@ -124,19 +123,52 @@ public:
         auto* options_card = card(root);
         auto* column = new CTkFrame(options_card, {.fg_color = "transparent"});
         column->pack({.fill = Fill::x, .padx = 14, .pady = 12});
-        panel->_page = page;
-        panel->window_list = window_list;
-        panel->game_label = game_label;
-        panel->size_label = size_label;
-        panel->_stabilize_page_scroll();
-        panel->build_option_editor(*column);
-        auto* hook_row = new CTkFrame(column, {.fg_color = "transparent"});
+        panel._page = page;
+        panel.window_list = window_list;
+        panel.game_label = game_label;
+        panel.size_label = size_label;
+        panel._stabilize_page_scroll();
+        panel.build_option_editor(*column);
+        hook_row = new CTkFrame(column, {.fg_color = "transparent"});
         hook_row->pack({.fill = Fill::x, .pady = {4, 0}});
-        panel->build_webhook_entry(*hook_row);
-        (new CTkButton(hook_row, {.text = "ทดสอบ", .width = 64, .height = 32, .fg_color = palette::panel2,
-                                  .hover_color = palette::line}))
-            ->pack({.side = Side::right, .padx = {8, 0}});
-        panel->_stabilize_page_scroll();
+        panel.build_webhook_entry(*hook_row);
+        test_button = new CTkButton(hook_row, {.text = "ทดสอบ", .width = 64, .height = 32, .fg_color = palette::panel2,
+                                               .hover_color = palette::line});
+        test_button->pack({.side = Side::right, .padx = {8, 0}});
+        panel._stabilize_page_scroll();
+    }
+
+    static qt_face::CTkFrame* card(qt_face::PackHost* root) {
+        auto* frame = new qt_face::CTkFrame(root, {.fg_color = app::palette::panel, .corner_radius = 16, .border_width = 1,
+                                                   .border_color = app::palette::line});
+        frame->pack({.fill = qt_face::Fill::x, .pady = {10, 0}});
+        return frame;
+    }
+
+    qt_face::PageScroll* page = nullptr;
+    qt_face::PackHost* root = nullptr;
+    qt_face::CTkFrame* status_row = nullptr;
+    qt_face::CTkLabel* status_label = nullptr;
+    qt_face::CTkLabel* game_label = nullptr;
+    qt_face::CTkFrame* window_list = nullptr;
+    qt_face::CTkLabel* size_label = nullptr;
+    qt_face::CTkButton* select_all = nullptr;
+    qt_face::CTkFrame* hook_row = nullptr;
+    qt_face::CTkButton* test_button = nullptr;
+};
+
+// The window, the host and the panel, built in the main window's order: the settings are read,
+// the widgets built, the saved address handed over, the options pushed, the first scan made.
+class PanelWindow {
+public:
+    explicit PanelWindow(const std::filesystem::path& settings_path)
+        : panel(std::make_unique<SettingsPanel>(host, settings_path)) {
+        const PanelPage built(*window, *panel);
+        page = built.page;
+        game_label = built.game_label;
+        window_list = built.window_list;
+        size_label = built.size_label;
+        select_all = built.select_all;
     }
 
     // The rest of the main window's construction; `discovery` stands in for the real one.
@@ -155,14 +187,6 @@ public:
     qt_face::CTkFrame* window_list = nullptr;
     qt_face::CTkLabel* size_label = nullptr;
     qt_face::CTkButton* select_all = nullptr;
-
-private:
-    static qt_face::CTkFrame* card(qt_face::PackHost* root) {
-        auto* frame = new qt_face::CTkFrame(root, {.fg_color = app::palette::panel, .corner_radius = 16, .border_width = 1,
-                                                   .border_color = app::palette::line});
-        frame->pack({.fill = qt_face::Fill::x, .pady = {10, 0}});
-        return frame;
-    }
 };
 
 }  // namespace app_test

@@ -1,6 +1,7 @@
 // The simulated desktop's screen, looked at ten times a second and repainted when it changed.
 #include "desktop_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -9,6 +10,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "windows_keys.h"
+
 namespace app {
 
 DesktopView::DesktopView(sim::Desktop& desktop) : desktop_(desktop) {
@@ -16,6 +19,7 @@ DesktopView::DesktopView(sim::Desktop& desktop) : desktop_(desktop) {
     os::Rect screen = desktop_.virtual_screen();
     resize(screen.width() / 2, screen.height() / 2);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &DesktopView::refresh);
     timer->start(100);
@@ -68,5 +72,15 @@ void DesktopView::mouseMoveEvent(QMouseEvent* event) {
     os::Point p = to_screen(event->position());
     desktop_.hardware_mouse_move(p.x, p.y);
 }
+
+void DesktopView::forward_key(QKeyEvent* event, bool down) {
+    // A held key repeats its key-down, as a keyboard does; the repeats' key-ups are Qt's own.
+    if (event->isAutoRepeat() && !down) return;
+    if (const std::optional<unsigned> vk = windows_vk(*event)) desktop_.hardware_vk(*vk, down);
+}
+
+void DesktopView::keyPressEvent(QKeyEvent* event) { forward_key(event, true); }
+
+void DesktopView::keyReleaseEvent(QKeyEvent* event) { forward_key(event, false); }
 
 }  // namespace app

@@ -24,10 +24,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     os::Point to_screen(QPointF widget_point) const;
     void forward_button(QMouseEvent* event, bool down);
+    void forward_key(QKeyEvent* event, bool down);
 
     sim::Desktop& desktop_;
     cv::Mat shown_;  // the screen as last painted, BGR

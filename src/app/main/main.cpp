@@ -1,25 +1,34 @@
-// The program's entry point. Away from Windows it runs on a simulated desktop, shown in a
-// window of its own, whose game clients it works on.
-#include <QApplication>
+// The program's entry point: the platform first (away from Windows, the simulated desktop it works
+// on), then the program's whole life in launch.
+#include <cstdio>
+#include <exception>
 
-#include "desktop_view.h"
-#include "input/modifiers.h"
-#include "qt_host.h"
-#include "sim/desktop.h"
-#include "sim/game_client_window.h"
+#include "app/run/launch.h"
+#include "foundation/config.h"
+#include "platform_setup.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    input::install_alt_release_hook();
-    sim::Desktop desktop;
-    sim::DesktopScope scope(desktop);
-    desktop.set_host(std::make_shared<app::QtHost>());
-    // Two game clients side by side, as a player with two characters has them.
-    desktop.set_virtual_screen({0, 0, 2112, 840});
-    sim::add_game_client(desktop, {16, 40});
-    sim::add_game_client(desktop, {1072, 40});
+namespace {
 
-    app::DesktopView view(desktop);
-    view.show();
-    return application.exec();
+// The main window's own sources are not part of this build yet: a bare main window holds its
+// place, so the program starts, keeps to one copy and closes as it will with the real one.
+std::unique_ptr<qt_face::CTk> make_main_window() {
+    auto window = std::make_unique<qt_face::CTk>();
+    window->title(QString::fromStdString("Vostrani Bot  " + foundation::config::APP_VERSION.get()));
+    window->geometry("460x800");
+    window->protocol("WM_DELETE_WINDOW", [main_window = window.get()] { main_window->destroy(); });
+    return window;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
+        app::run::launch(make_main_window);
+    } catch (const std::exception& error) {
+        // The program ends with its reason instead of an abort.
+        std::fprintf(stderr, "vostrani-bot: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }

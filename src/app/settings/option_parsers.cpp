@@ -55,6 +55,11 @@ std::string minutes_text(double minutes) {
 
 std::string format_minutes_text(const json& raw) { return minutes_text(_parse_minutes_value(raw, 30)); }
 
+std::string minutes_range_text(double low, double high) {
+    const std::string first = minutes_text(low);
+    return low == high ? first + " นาที" : first + "-" + minutes_text(high) + " นาที";
+}
+
 std::string _clean_window_name(const json& raw) {
     std::string text;
     if (raw.is_string()) {

@@ -23,6 +23,9 @@ json _format_minutes(const json& raw);
 // The text of a minute value in that form: exact digits when whole, else the shortest decimal.
 std::string minutes_text(double minutes);
 std::string format_minutes_text(const json& raw);
+// An interval range as the window list shows it: "30 นาที" when both ends are equal, else
+// "20-40 นาที".
+std::string minutes_range_text(double low, double high);
 
 // A window name: Unicode white space collapsed to single blanks, none at the start, at most 20
 // code points (so it may end in the blank the cut leaves).

@@ -90,8 +90,7 @@ std::pair<double, double> SettingsPanel::_window_minute_range(Hwnd hwnd) {
 
 std::string SettingsPanel::_window_range_label(Hwnd hwnd) {
     const auto [low, high] = _window_minute_range(hwnd);
-    const std::string first = minutes_text(low);
-    return low == high ? first + " นาที" : first + "-" + minutes_text(high) + " นาที";
+    return minutes_range_text(low, high);
 }
 
 std::array<json, 4> SettingsPanel::_window_interval_maps() {

@@ -1,0 +1,41 @@
+// The program's platform away from Windows: a simulated desktop with two game clients side by
+// side, as a player with two characters has them, shown in a window whose keys and clicks reach
+// it as the hardware's; message boxes and the clipboard go to the real desktop through Qt.
+#include <optional>
+
+#include "desktop_view.h"
+#include "function_key_relay.h"
+#include "platform_setup.h"
+#include "qt_face/look.h"
+#include "qt_host.h"
+#include "sim/desktop.h"
+#include "sim/game_client_window.h"
+
+namespace app {
+namespace {
+
+class SimulatedDesktopSetup : public PlatformSetup {
+public:
+    SimulatedDesktopSetup() {
+        desktop_.set_host(std::make_shared<QtHost>());
+        desktop_.set_virtual_screen({0, 0, 2112, 840});
+        sim::add_game_client(desktop_, {16, 40});
+        sim::add_game_client(desktop_, {1072, 40});
+        qt_face::ensure_app();
+        view_.emplace(desktop_);
+        view_->show();
+        relay_.emplace(desktop_, &*view_);
+    }
+
+private:
+    sim::Desktop desktop_;
+    sim::DesktopScope scope_{desktop_};
+    std::optional<DesktopView> view_;
+    std::optional<FunctionKeyRelay> relay_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformSetup> set_up_platform() { return std::make_unique<SimulatedDesktopSetup>(); }
+
+}  // namespace app
