@@ -1,16 +1,18 @@
 // Renders the default templates and weight-digit glyphs from the simulated game client into a
-// templates folder, and optionally one frame of its busiest state for the documentation.
-// Usage: render_templates <templates folder> [<frame.png>]
+// templates folder, and optionally for the documentation a frame of its busiest state, clean and
+// as a real client shows it.
+// Usage: render_templates <templates folder> [<frame.png> [<hard frame.png>]]
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include <opencv2/imgcodecs.hpp>
 
 #include "sim/game_client_templates.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: render_templates <templates folder> [<frame.png>]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "usage: render_templates <templates folder> [<frame.png> [<hard frame.png>]]\n";
         return 2;
     }
     std::filesystem::path folder = argv[1];
@@ -22,9 +24,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (argc == 3 && !cv::imwrite(argv[2], sim::render_busiest_frame())) {
-        std::cerr << "cannot write " << argv[2] << "\n";
-        return 1;
+    const std::pair<int, cv::Mat (*)()> frames[] = {{2, sim::render_busiest_frame}, {3, sim::render_hard_frame}};
+    for (const auto& [arg, render] : frames) {
+        if (argc > arg && !cv::imwrite(argv[arg], render())) {
+            std::cerr << "cannot write " << argv[arg] << "\n";
+            return 1;
+        }
     }
     return 0;
 }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,9 +40,29 @@ public:
     // The window's close buttons ignore clicks (game_client_stuck_close.cpp).
     void set_close_ignores_clicks(ClientWindow window, bool ignores = true);
 
+    // Moves a window's top-left corner now, once the clock reaches `monotonic`, or right after
+    // `action` happens for the `occurrence`-th time; an open window moves where it stands.
+    void place(ClientWindow window, cv::Point top_left);
+    void place_at(double monotonic, ClientWindow window, cv::Point top_left);
+    void place_after(GameAction action, ClientWindow window, cv::Point top_left, int occurrence = 1);
+    // The same for the game message boxes, which take `box` as their size too.
+    void place_message_box(const cv::Rect& box);
+    void place_message_box_at(double monotonic, const cv::Rect& box);
+    void place_message_box_after(GameAction action, const cv::Rect& box, int occurrence = 1);
+
+    // The scene, capture noise, outlines, cursor and drift of the pictures from the next one on.
+    void set_look(const Look& look);
+    Look look() const;
+
+    // The next `count` mouse presses (left or right) or key presses are lost: the game never sees
+    // them, nor their releases. Modifier keys are never lost.
+    void lose_clicks(int count);
+    void lose_keys(int count);
+
     // ---- reading back ----
     ClientState state() const;
-    cv::Mat frame() const;  // the client area as it shows now
+    // The client area as the next capture shows it; like a capture it counts as one frame.
+    cv::Mat frame() const;
 
 private:
     struct LanguageRequest {
@@ -50,16 +73,20 @@ private:
         double arrived;
         std::variant<KeyEvent, MouseEvent, LanguageRequest> input;
     };
-    struct ActionNotice {
+    using Step = std::function<void(ClientState&)>;
+    struct ActionStep {
         GameAction action;
-        std::string message;
         int occurrence;
+        Step step;
     };
 
     void receive(std::variant<KeyEvent, MouseEvent, LanguageRequest> input);
     void run_until(double monotonic);
     void apply(const Pending& p);
     void note_actions();
+    void at(double monotonic, Step step);
+    void after(GameAction action, int occurrence, Step step);
+    void draw(cv::Mat& client) const;
 
     mutable std::mutex lock_;
     ClientState state_;
@@ -67,9 +94,23 @@ private:
     bool ignores_injected_ = false;
     double now_ = 0;
     std::deque<Pending> pending_;
-    std::multimap<double, std::string> timed_notices_;
-    std::vector<ActionNotice> action_notices_;
+    std::multimap<double, Step> timed_;
+    std::vector<ActionStep> action_steps_;
     std::map<GameAction, int> action_counts_;
+
+    // the pictures; reading a frame back counts as a capture
+    Look look_;
+    mutable cv::Mat ground_;                  // the look's ground before scroll and light
+    mutable long frames_ = 0;                 // pictures made so far
+    mutable std::map<ClientWindow, long> shown_since_;  // the frame in which each open window first showed
+    mutable std::optional<std::pair<int, long>> front_notice_;  // the message box in front, and since when
+    std::optional<os::Point> pointer_;        // where the cursor is, as the game last saw it move
+
+    // lost input
+    int clicks_to_lose_ = 0;
+    int keys_to_lose_ = 0;
+    std::set<MouseButton> lost_buttons_;      // pressed and lost: their releases are lost too
+    std::set<unsigned> lost_keys_;
 };
 
 }  // namespace sim

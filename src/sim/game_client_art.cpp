@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kFont = cv::FONT_HERSHEY_SIMPLEX;
 
+thread_local cv::Point text_shift{0, 0};
+thread_local int text_extra_weight = 0;
+
 // Rows of one pixel glyph, '#' for ink. Widths differ: "1" is narrower, "/" narrower still.
 std::array<std::string_view, 7> glyph_rows(char c) {
     switch (c) {
@@ -31,9 +34,19 @@ std::array<std::string_view, 7> glyph_rows(char c) {
 
 }  // namespace
 
+TextDrift::TextDrift(cv::Point shift, int extra_weight) : shift_before_(text_shift), weight_before_(text_extra_weight) {
+    text_shift = shift;
+    text_extra_weight = extra_weight;
+}
+
+TextDrift::~TextDrift() {
+    text_shift = shift_before_;
+    text_extra_weight = weight_before_;
+}
+
 void text(cv::Mat& img, const std::string& s, cv::Point origin, double scale, const cv::Scalar& colour,
           int thickness) {
-    cv::putText(img, s, origin, kFont, scale, colour, thickness, cv::LINE_AA);
+    cv::putText(img, s, origin + text_shift, kFont, scale, colour, thickness + text_extra_weight, cv::LINE_AA);
 }
 
 int text_width(const std::string& s, double scale, int thickness) {

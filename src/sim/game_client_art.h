@@ -17,6 +17,20 @@ inline const cv::Scalar kBorder{92, 80, 70};
 inline const cv::Scalar kWhite{255, 255, 255};
 inline const cv::Scalar kButtonGrey{206, 206, 206};
 
+// The drift of the interface's texts while it lives, on this thread: each text drawn `shift` off
+// and `extra_weight` strokes heavier. Window art drifts this way where the game's own font does.
+class TextDrift {
+public:
+    TextDrift(cv::Point shift, int extra_weight);
+    ~TextDrift();
+    TextDrift(const TextDrift&) = delete;
+    TextDrift& operator=(const TextDrift&) = delete;
+
+private:
+    cv::Point shift_before_;
+    int weight_before_;
+};
+
 // Anti-aliased text with its baseline starting at `origin`.
 void text(cv::Mat& img, const std::string& s, cv::Point origin, double scale, const cv::Scalar& colour,
           int thickness = 1);

@@ -32,7 +32,10 @@ std::optional<Spot> storage_spot(const ClientState& s, os::Point p) {
     return Spot{SpotKind::StorageBody};
 }
 
-std::optional<Spot> window_spot(const ClientState& s, ClientWindow w, os::Point p) {
+// Parts are tested where they lie in the default layout, so the point is moved there first.
+std::optional<Spot> window_spot(const ClientState& s, ClientWindow w, os::Point at) {
+    const cv::Point q = s.placement.unplaced(w, {at.x, at.y});
+    const os::Point p{q.x, q.y};
     switch (w) {
         case ClientWindow::Inventory: return inventory_spot(p);
         case ClientWindow::Storage: return storage_spot(s, p);
@@ -59,8 +62,9 @@ std::optional<Spot> window_spot(const ClientState& s, ClientWindow w, os::Point 
 
 Spot hit_test(const ClientState& s, os::Point p) {
     if (!s.notices.empty()) {
-        if (in(L::kNoticeOk, p)) return {SpotKind::NoticeOk};
-        return {in(L::kNotice, p) ? SpotKind::NoticeBody : SpotKind::Blocked};
+        const cv::Rect& box = s.placement.message_box;
+        if (in(L::notice_ok(box), p)) return {SpotKind::NoticeOk};
+        return {in(box, p) ? SpotKind::NoticeBody : SpotKind::Blocked};
     }
     for (auto w = s.windows.rbegin(); w != s.windows.rend(); ++w)
         if (auto spot = window_spot(s, *w, p)) return *spot;

@@ -1,4 +1,4 @@
-// Item icons, tab icons and the heads-up display's buttons of the simulated game client.
+// Item icons, tab icons, the heads-up display's buttons and the cursor of the simulated game client.
 #include "sim/game_client_icons.h"
 
 #include <vector>
@@ -189,6 +189,13 @@ void kafra_portrait(cv::Mat& img, const cv::Rect& r) {
     cv::circle(img, face + cv::Point(-5, 2), 2, {60, 40, 30}, cv::FILLED, cv::LINE_AA);
     cv::circle(img, face + cv::Point(5, 2), 2, {60, 40, 30}, cv::FILLED, cv::LINE_AA);
     cv::ellipse(img, face + cv::Point(0, 8), {4, 2}, 0, 0, 180, {60, 60, 170}, 1, cv::LINE_AA);
+}
+
+void cursor(cv::Mat& img, cv::Point tip) {
+    std::vector<cv::Point> arrow{{0, 0}, {0, 16}, {4, 12}, {7, 18}, {9, 17}, {6, 11}, {11, 11}};
+    for (cv::Point& p : arrow) p += tip;
+    cv::fillPoly(img, std::vector<std::vector<cv::Point>>{arrow}, kWhite, cv::LINE_8);
+    cv::polylines(img, std::vector<std::vector<cv::Point>>{arrow}, true, {10, 10, 10}, 1, cv::LINE_8);
 }
 
 }  // namespace sim::art

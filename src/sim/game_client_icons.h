@@ -1,5 +1,5 @@
 // Pictures of the simulated game client's own artwork: item icons, tab icons, the heads-up
-// display's buttons and the game view behind everything.
+// display's buttons, the portrait and the cursor.
 #pragma once
 
 #include <opencv2/core.hpp>
@@ -19,7 +19,7 @@ void chat_toggle(cv::Mat& img, const cv::Rect& r, bool open);
 void scale_icon(cv::Mat& img, const cv::Rect& r);
 // The Kafra employee's portrait in the storage-selection dialog.
 void kafra_portrait(cv::Mat& img, const cv::Rect& r);
-// The static game view: grass, a path, a pond, trees and two characters. Built once.
-const cv::Mat& game_scene();
+// The game's own mouse cursor, an arrow whose tip is the pointed pixel.
+void cursor(cv::Mat& img, cv::Point tip);
 
 }  // namespace sim::art

@@ -74,10 +74,12 @@ inline const cv::Rect kQuantityCancel{490, 312, 50, 20};
 // The default template holds both buttons; its top-left corner lies just up and left of OK.
 inline const cv::Rect kQuantityButtonsTemplate{428, 310, 114, 24};
 
-// ---- a game message box ----
+// ---- a game message box, of any size: its header and OK button follow from its rectangle ----
+inline cv::Rect notice_header(const cv::Rect& box) { return {box.x, box.y, box.width, 30}; }
+inline cv::Rect notice_ok(const cv::Rect& box) { return {box.br().x - 120, box.br().y - 34, 70, 24}; }
 inline const cv::Rect kNotice{352, 300, 320, 130};
-inline const cv::Rect kNoticeHeader{352, 300, 320, 30};
-inline const cv::Rect kNoticeOk{552, 396, 70, 24};
+inline const cv::Rect kNoticeHeader = notice_header(kNotice);
+inline const cv::Rect kNoticeOk = notice_ok(kNotice);
 
 // ---- chat, bottom left ----
 inline const cv::Rect kChatLog{8, 548, 392, 180};

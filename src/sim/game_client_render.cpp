@@ -1,5 +1,6 @@
 // The simulated game client's frame: the game view, the heads-up display, the chat, the open
-// windows from the bottom up and a game message box in front of everything.
+// windows from the bottom up, each where it stands and as it drifts, a game message box in front of
+// everything and the game's cursor over all.
 #include "sim/game_client_render.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "sim/game_client_art.h"
 #include "sim/game_client_icons.h"
 #include "sim/game_client_layout.h"
+#include "sim/game_client_scene.h"
 
 namespace sim {
 namespace L = client_layout;
@@ -103,26 +105,70 @@ void chat(const ClientState& state, cv::Mat& img) {
 
 }  // namespace render
 
-void render_frame(const ClientState& state, cv::Mat& client) {
-    art::game_scene().copyTo(client);
+namespace {
+
+void draw_window(const ClientState& state, ClientWindow w, cv::Mat& img) {
+    switch (w) {
+        case ClientWindow::Inventory: render::inventory_window(state, img); break;
+        case ClientWindow::Storage: render::storage_window(state, img); break;
+        case ClientWindow::KafraNotice: render::kafra_notice(img); break;
+        case ClientWindow::StorageSelect: render::storage_select(state, img); break;
+        case ClientWindow::Quantity: render::quantity_dialog(state, img); break;
+    }
+}
+
+// Copies what is drawn at `from` on the canvas to `from` + `offset` on the client, tinted and faded as
+// the paint says, cut to the client area.
+void place(cv::Mat& canvas, const cv::Rect& from, cv::Point offset, const WindowPaint& paint, cv::Mat& client) {
+    const cv::Rect to = (from + offset) & cv::Rect(0, 0, client.cols, client.rows);
+    if (to.empty()) return;
+    cv::Mat drawn = canvas(to - offset);
+    if (paint.drift.tint) {
+        const cv::Mat tint(drawn.size(), drawn.type(), *paint.drift.tint);
+        cv::addWeighted(tint, paint.drift.tint_strength, drawn, 1.0 - paint.drift.tint_strength, 0.0, drawn);
+    }
+    cv::Mat target = client(to);
+    if (paint.alpha >= 1.0)
+        drawn.copyTo(target);
+    else
+        cv::addWeighted(drawn, paint.alpha, target, 1.0 - paint.alpha, 0.0, target);
+}
+
+cv::Rect grown_by_one(const cv::Rect& r) { return {r.x - 1, r.y - 1, r.width + 2, r.height + 2}; }
+
+}  // namespace
+
+void render_frame(const ClientState& state, cv::Mat& client, const FrameParts& parts) {
+    (parts.scene ? *parts.scene : art::game_scene()).copyTo(client);
     render::hud(state, client);
     render::chat(state, client);
+    // Each window is drawn where the default layout puts it, then moved to where it stands.
+    cv::Mat canvas(client.size(), client.type());
     for (ClientWindow w : state.windows) {
-        switch (w) {
-            case ClientWindow::Inventory: render::inventory_window(state, client); break;
-            case ClientWindow::Storage: render::storage_window(state, client); break;
-            case ClientWindow::KafraNotice: render::kafra_notice(client); break;
-            case ClientWindow::StorageSelect: render::storage_select(state, client); break;
-            case ClientWindow::Quantity: render::quantity_dialog(state, client); break;
+        const auto own = parts.windows.find(w);
+        const WindowPaint paint = own == parts.windows.end() ? WindowPaint{} : own->second;
+        {
+            const art::TextDrift drift(paint.drift.text_shift, paint.drift.heavy_text ? 1 : 0);
+            draw_window(state, w, canvas);
         }
+        const cv::Rect drawn = Placement::default_window(w);
+        place(canvas, parts.outlines ? grown_by_one(drawn) : drawn, state.placement.offset(w), paint, client);
     }
-    if (!state.notices.empty()) render::game_notice(state.notices.front(), client);
+    if (!state.notices.empty()) {
+        const cv::Rect& box = state.placement.message_box;
+        {
+            const art::TextDrift drift(parts.message_box.drift.text_shift, parts.message_box.drift.heavy_text ? 1 : 0);
+            render::game_notice(state.notices.front(), box, canvas);
+        }
+        place(canvas, box, {0, 0}, parts.message_box, client);
+    }
     if (state.press && state.press->picked && state.press->storage_row < static_cast<int>(state.storage.size())) {
         cv::Point at = cv::Point(state.cursor.x, state.cursor.y) - cv::Point(12, 12);
         cv::Rect icon{at, cv::Size(art::kItemIconSize, art::kItemIconSize)};
         if ((icon & cv::Rect(0, 0, client.cols, client.rows)) == icon)
             art::item_icon(client, at, state.storage[state.press->storage_row].kind);
     }
+    if (parts.cursor) art::cursor(client, *parts.cursor);
 }
 
 }  // namespace sim

@@ -76,8 +76,8 @@ void read_outs(const ClientState& s, cv::Mat& img) {
 }
 
 // Wraps the message into at most two lines that fit the box above its button.
-void notice_text(cv::Mat& img, const std::string& message, cv::Point origin) {
-    constexpr std::size_t kLineChars = 32;
+void notice_text(cv::Mat& img, const std::string& message, cv::Point origin, int width) {
+    const std::size_t line_chars = static_cast<std::size_t>(std::max(8, (width - 32) / 9));
     std::vector<std::string> lines(1);
     std::string word;
     for (std::size_t i = 0; i <= message.size(); ++i) {
@@ -85,12 +85,12 @@ void notice_text(cv::Mat& img, const std::string& message, cv::Point origin) {
             word += message[i];
             continue;
         }
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kLineChars) lines.emplace_back();
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > line_chars) lines.emplace_back();
         lines.back() += (lines.back().empty() ? "" : " ") + word;
         word.clear();
     }
     for (std::size_t k = 0; k < std::min<std::size_t>(2, lines.size()); ++k)
-        art::text(img, lines[k].substr(0, kLineChars), origin + cv::Point(0, 22 * static_cast<int>(k)), 0.45,
+        art::text(img, lines[k].substr(0, line_chars), origin + cv::Point(0, 22 * static_cast<int>(k)), 0.45,
                   {40, 40, 40});
 }
 
@@ -178,16 +178,17 @@ void quantity_dialog(const ClientState& s, cv::Mat& img) {
     art::button(img, L::kQuantityCancel, "Cancel", art::ButtonStyle::Brown);
 }
 
-void game_notice(const std::string& message, cv::Mat& img) {
-    art::fill(img, L::kNotice, art::kWhite);
-    art::fill(img, L::kNoticeHeader, {232, 214, 196});
-    art::outline(img, L::kNotice, {150, 150, 150});
-    cv::Point icon = L::kNoticeHeader.tl() + cv::Point(18, 15);
+void game_notice(const std::string& message, const cv::Rect& box, cv::Mat& img) {
+    const cv::Rect header = L::notice_header(box);
+    art::fill(img, box, art::kWhite);
+    art::fill(img, header, {232, 214, 196});
+    art::outline(img, box, {150, 150, 150});
+    cv::Point icon = header.tl() + cv::Point(18, 15);
     cv::circle(img, icon, 9, {30, 140, 240}, cv::FILLED, cv::LINE_AA);
     art::text(img, "!", icon + cv::Point(-2, 6), 0.45, art::kWhite, 2);
     art::text(img, "Notice", icon + cv::Point(16, 6), 0.48, art::kInk);
-    notice_text(img, message, L::kNotice.tl() + cv::Point(16, 56));
-    art::button(img, L::kNoticeOk, "OK", art::ButtonStyle::Grey);
+    notice_text(img, message, box.tl() + cv::Point(16, 56), box.width);
+    art::button(img, L::notice_ok(box), "OK", art::ButtonStyle::Grey);
 }
 
 }  // namespace sim::render

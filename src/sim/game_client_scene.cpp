@@ -1,10 +1,11 @@
 // The game view of the simulated client: a field with a path, a pond, trees and two characters,
-// drawn once from a fixed seed so that every frame and every template comes out the same.
+// drawn once from a fixed seed so that every clean frame and every template comes out the same;
+// other grounds, and the view of one frame.
+#include "sim/game_client_scene.h"
+
 #include <cstdint>
 
 #include <opencv2/imgproc.hpp>
-
-#include "sim/game_client_icons.h"
 
 namespace sim::art {
 namespace {
@@ -70,6 +71,39 @@ cv::Mat build() {
 const cv::Mat& game_scene() {
     static const cv::Mat scene = build();
     return scene;
+}
+
+cv::Mat ground_picture(const Scene& scene, unsigned seed) {
+    switch (scene.ground) {
+        case Ground::Field: return game_scene().clone();
+        case Ground::Flat: return cv::Mat(game_scene().size(), CV_8UC3, cv::Scalar::all(scene.grey));
+        case Ground::Coarse: break;
+    }
+    Lcg rng{seed};
+    cv::Mat m(game_scene().size(), CV_8UC3);
+    for (int by = 0; by < m.rows; by += 32)
+        for (int bx = 0; bx < m.cols; bx += 32)
+            m(cv::Rect(bx, by, 32, 32) & cv::Rect(0, 0, m.cols, m.rows))
+                .setTo(cv::Scalar(rng.next(256), rng.next(256), rng.next(256)));
+    return m;
+}
+
+cv::Mat scene_frame(const cv::Mat& ground, const Scene& scene, long frame) {
+    const auto wrapped = [&](long step, int size) { return static_cast<int>(((step * frame) % size + size) % size); };
+    const int dx = wrapped(scene.scroll_per_frame.x, ground.cols);
+    const int dy = wrapped(scene.scroll_per_frame.y, ground.rows);
+    cv::Mat view(ground.size(), ground.type());
+    // The view's pixel (x, y) shows the ground's pixel (x + dx, y + dy), wrapping round.
+    for (int part = 0; part < 4; ++part) {
+        const int w = part % 2 ? dx : ground.cols - dx;
+        const int h = part / 2 ? dy : ground.rows - dy;
+        if (w == 0 || h == 0) continue;
+        const cv::Rect from(part % 2 ? 0 : dx, part / 2 ? 0 : dy, w, h);
+        const cv::Point to(part % 2 ? ground.cols - dx : 0, part / 2 ? ground.rows - dy : 0);
+        ground(from).copyTo(view(cv::Rect(to, from.size())));
+    }
+    if (scene.brightness != 1.0) view.convertTo(view, -1, scene.brightness);
+    return view;
 }
 
 }  // namespace sim::art

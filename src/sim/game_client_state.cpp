@@ -34,6 +34,7 @@ ClientState initial_state(const GameClientSetup& setup) {
     s.weight_max = setup.weight_max;
     s.keyboard_layout = setup.keyboard_layout;
     s.storage_over_notice = setup.storage_over_notice;
+    s.placement = setup.placement;
     return s;
 }
 

@@ -10,11 +10,10 @@
 
 #include "os/types.h"
 #include "sim/game_client_items.h"
+#include "sim/game_client_look.h"
+#include "sim/game_client_placement.h"
 
 namespace sim {
-
-// The in-game windows that open and close; game message boxes are kept apart.
-enum class ClientWindow { StorageSelect, Storage, KafraNotice, Inventory, Quantity };
 
 // Things the game does that a scenario can attach a message box to.
 enum class GameAction {
@@ -53,6 +52,8 @@ struct GameClientSetup {
     int weight_max = 24300;
     bool ignores_injected_input = false;  // an elevated game: input from the system queue is dropped
     os::Handle keyboard_layout = kLayoutUs;
+    Placement placement;                  // where the windows stand; the default layout unless moved
+    Look look;                            // how its pictures come out; clean unless changed
 };
 
 // What lies under a point of the client area, as the game sees it.
@@ -106,6 +107,7 @@ struct ClientState {
     int weight_max = 0;
     bool storage_over_notice = false;     // the storage window opens in front of the Kafra notice
     std::set<ClientWindow> stuck_close;   // windows whose close buttons ignore clicks
+    Placement placement;
     // input
     bool ctrl = false;
     bool alt = false;

@@ -1,4 +1,5 @@
-// Cuts the default templates and the weight-digit glyphs out of frames of the simulated client.
+// Cuts the default templates and the weight-digit glyphs out of frames of the simulated client, and
+// renders the frames the documentation shows.
 // The titles are cut the way the program's own template capture cuts a user's copy: the storage
 // title 96 by 22 from 8 pixels right of its grown title bar, the inventory title 280 by 20 from
 // its grown title bar, the message box's confirm button as its grey face grown by 2 pixels.
@@ -25,6 +26,13 @@ GameClientSetup with(std::vector<ClientWindow> windows) {
 }
 
 cv::Mat cut(const cv::Mat& frame, const cv::Rect& r) { return frame(r).clone(); }
+
+// Storage, Kafra notice, inventory and chat all open.
+GameClientSetup busiest() {
+    GameClientSetup setup = with({ClientWindow::Inventory, ClientWindow::Storage, ClientWindow::KafraNotice});
+    setup.chat_open = true;
+    return setup;
+}
 
 // The glyphs of the weight read-out "12345/67890", split at the blank columns between them.
 std::vector<TemplateImage> digit_glyphs() {
@@ -94,10 +102,23 @@ std::vector<TemplateImage> render_default_templates() {
     return out;
 }
 
-cv::Mat render_busiest_frame() {
-    GameClientSetup setup = with({ClientWindow::Inventory, ClientWindow::Storage, ClientWindow::KafraNotice});
-    setup.chat_open = true;
-    return frame_of(setup);
+cv::Mat render_busiest_frame() { return frame_of(busiest()); }
+
+cv::Mat render_hard_frame() {
+    GameClientSetup setup = busiest();
+    setup.look.scene.brightness = 1.3;
+    setup.look.scene.scroll_per_frame = {23, 11};
+    setup.look.jitter = 3;
+    setup.look.cursor = true;
+    setup.look.drift[ClientWindow::Storage].text_shift = {0, 1};
+    setup.placement.place(ClientWindow::Inventory, {70, 190});
+    setup.placement.place(ClientWindow::Storage, {600, 96});
+    setup.placement.place(ClientWindow::KafraNotice, {392, 318});
+    GameClient client(setup);
+    const cv::Point cell = setup.placement.of(ClientWindow::Inventory, L::inventory_cell(2)).tl() + cv::Point(12, 10);
+    client.on_mouse({MouseButton::None, false, {cell.x, cell.y}});
+    for (int k = 0; k < 5; ++k) client.frame();
+    return client.frame();
 }
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 // The default templates and weight-digit glyphs, cut from frames of the simulated game client,
-// so that the templates and the client come from one source of artwork.
+// so that the templates and the client come from one source of artwork; and the frames the
+// documentation shows.
 #pragma once
 
 #include <string>
@@ -20,5 +21,9 @@ std::vector<TemplateImage> render_default_templates();
 
 // A frame of the busiest state: storage, Kafra notice, inventory and chat all open.
 cv::Mat render_busiest_frame();
+// The busiest state as a real client shows it: on a bright field scrolled by some frames, with three
+// grey levels of capture noise, the windows moved, the storage's texts a pixel low and the game's
+// cursor over the inventory.
+cv::Mat render_hard_frame();
 
 }  // namespace sim

@@ -1,7 +1,9 @@
-// The white-panel vote: runs of light pixels on sampled rows, grouped by where they start and end.
+// The white-panel vote: runs of light pixels on sampled rows, grouped by where they start and end,
+// and the title placed above the winning stack.
 #include "vision/panel_fallback.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,6 +23,12 @@ struct Run {
     int end;
 };
 
+// A light pixel of the panel test, from its HSV values.
+bool is_light(const cv::Vec3b& hsv) { return hsv[2] > 145 && hsv[1] < 90; }
+
+constexpr int kTitleAbove = 24;   // the title band lies this far above a stack of panel rows
+constexpr int kBarContrast = 10;  // a title bar's colour differs from its panel's by more than this
+
 Hit panel_hit(const char* event, const std::optional<Box>& box) {
     Hit hit;
     hit.found = box.has_value();
@@ -31,6 +39,44 @@ Hit panel_hit(const char* event, const std::optional<Box>& box) {
     hit.method = "panel";
     hit.confirmed = hit.found;
     return hit;
+}
+
+// Per channel, the middle value of the colours.
+cv::Vec3b median_colour(const std::vector<cv::Vec3b>& colours) {
+    cv::Vec3b middle;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<std::uint8_t> channel;
+        for (const cv::Vec3b& colour : colours) channel.push_back(colour[c]);
+        std::nth_element(channel.begin(), channel.begin() + channel.size() / 2, channel.end());
+        middle[c] = channel[channel.size() / 2];
+    }
+    return middle;
+}
+
+// Where the title lies above the stack, whose runs come in row order. A light title bar as wide
+// as its panel joins the stack: its first rows then show the bar's colour, not the colour most of
+// its rows show, and the title starts where that light band starts. Otherwise the title is the
+// band 24 px above the stack.
+int title_top(const cv::Mat& image, const std::vector<Run>& runs) {
+    const Run& first = runs.front();
+    const int x = (first.start + first.end) / 2;
+    std::vector<cv::Vec3b> rows, top;
+    for (const Run& run : runs) rows.push_back(image.at<cv::Vec3b>(run.row, x));
+    cv::Mat hsv;
+    // The light pixels of the first few rows, so that a bar's one-pixel highlight cannot pass for
+    // its panel.
+    const int below = std::min(image.rows, first.row + 4);
+    cv::cvtColor(image(cv::Range(first.row, below), cv::Range(x, x + 1)), hsv, cv::COLOR_BGR2HSV);
+    for (int y = first.row; y < below; ++y)
+        if (is_light(hsv.at<cv::Vec3b>(y - first.row, 0))) top.push_back(image.at<cv::Vec3b>(y, x));
+    const int above = first.row - kTitleAbove;
+    if (similar(median_colour(top), median_colour(rows), kBarContrast)) return above;
+    // The band's top: the last light pixel going up, within a title bar's height.
+    const int from = std::max(0, above);
+    cv::cvtColor(image(cv::Range(from, first.row + 1), cv::Range(x, x + 1)), hsv, cv::COLOR_BGR2HSV);
+    for (int y = first.row; y > from; --y)
+        if (!is_light(hsv.at<cv::Vec3b>(y - from - 1, 0))) return y;
+    return above;
 }
 
 }  // namespace
@@ -50,7 +96,7 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         // HSV is per pixel: converting the sampled row alone gives the same values.
         cv::cvtColor(image.row(y), hsv, cv::COLOR_BGR2HSV);
         const auto* px = hsv.ptr<cv::Vec3b>(0);
-        const auto light = [&](int x) { return px[x][2] > 145 && px[x][1] < 90; };
+        const auto light = [&](int x) { return is_light(px[x]); };
         int x = std::max(0, min_x);
         while (x < right_limit) {
             if (!light(x)) {
@@ -69,8 +115,8 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         }
     }
 
-    std::optional<Box> best;
-    int best_span = 0;
+    const std::vector<Run>* best = nullptr;
+    int best_left = 0, best_right = 0, best_span = 0;
     for (const Key& key : order) {
         const std::vector<Run>& runs = votes[key];
         if (runs.size() < 18) continue;
@@ -88,11 +134,14 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         const int right = static_cast<int>(ends / static_cast<double>(runs.size()));
         if (left < min_x || (max_x && left > *max_x)) continue;
         if (!best || span > best_span) {
-            best = Box{left, top - 24, std::max(96, right - left), 22};
+            best = &runs;
+            best_left = left;
+            best_right = right;
             best_span = span;
         }
     }
-    return best;
+    if (!best) return std::nullopt;
+    return Box{best_left, title_top(image, *best), std::max(96, best_right - best_left), 22};
 }
 
 Hit find_storage_panel_fallback(const cv::Mat& frame) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <opencv2/imgproc.hpp>
 
@@ -76,6 +77,12 @@ double mean_abs_diff(const cv::Mat& a, const cv::Mat& b) {
 
 bool same_shape(const cv::Mat& a, const cv::Mat& b) {
     return a.rows == b.rows && a.cols == b.cols && a.channels() == b.channels();
+}
+
+bool similar(const cv::Vec3b& a, const cv::Vec3b& b, int tolerance) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(a[c] - b[c]) > tolerance) return false;
+    return true;
 }
 
 }  // namespace vision

@@ -32,5 +32,7 @@ double mean_saturation(const cv::Mat& bgr);
 double mean_abs_diff(const cv::Mat& a, const cv::Mat& b);
 // Same rows, columns and channels.
 bool same_shape(const cv::Mat& a, const cv::Mat& b);
+// Two BGR pixels whose every channel differs by at most `tolerance` grey levels.
+bool similar(const cv::Vec3b& a, const cv::Vec3b& b, int tolerance);
 
 }  // namespace vision

@@ -64,6 +64,11 @@ std::optional<Decoded> decoded(const fs::path& path) {
     if (!colour || colour->empty()) return std::nullopt;
     Decoded fresh{*identity, *colour, {}};
     cv::cvtColor(fresh.colour, fresh.grey, cv::COLOR_BGR2GRAY);
+    // A template of one grey level correlates equally well with everything: unusable, as an
+    // unreadable one is.
+    double darkest = 0.0, lightest = 0.0;
+    cv::minMaxLoc(fresh.grey, &darkest, &lightest);
+    if (darkest == lightest) return std::nullopt;
     std::lock_guard lock(cache_lock);
     cache[path] = fresh;
     return fresh;

@@ -16,7 +16,8 @@ extern const std::filesystem::path TEMPLATES_DIR;
 // whether or not it exists.
 std::filesystem::path template_path(const std::string& filename, bool bundled = false);
 
-// The file decoded in colour (BGR), or its grey form; none when it cannot be read or decoded.
+// The file decoded in colour (BGR), or its grey form; none when it cannot be read or decoded, or
+// when it shows one grey level only.
 // A decode is reused only while the file keeps its path, size and modification time, so a template
 // written while the program runs is used from the next call on.
 std::optional<cv::Mat> colour_template(const std::filesystem::path& path);

@@ -1,7 +1,9 @@
-// Title bar growth by the chrome test, and the title and storage close points.
+// Title bar growth by the chrome test, stopped at the window's own edge, and the title and storage
+// close points.
 #include "vision/title_bars.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -9,6 +11,17 @@
 #include "vision/pixels.h"
 
 namespace vision {
+
+namespace {
+
+// How far above and below the sampled row the ground is compared, how close a colour must come to
+// count as the same (a few grey levels of capture noise on either side), and how many columns of
+// it make ground.
+constexpr int kGroundReach = 12;
+constexpr int kSameColour = 7;
+constexpr int kGroundRun = 8;  // columns of repeated pixels that make ground
+
+}  // namespace
 
 Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_width, int max_left,
                         std::optional<int> stop_x) {
@@ -19,6 +32,25 @@ Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_widt
     cv::Mat hsv;
     // Only the sampled row is read; converting it alone gives the same values as the whole frame.
     if (row >= 0) cv::cvtColor(image.row(row), hsv, cv::COLOR_BGR2HSV);
+    // Beside a window without a dark edge the ground can be as light as the bar. The bar is a
+    // band: its colour stops within a few rows, while the ground's goes on above or below it. A
+    // light pixel repeated 12 rows away is ground showing past the window's edge when a run of such
+    // pixels begins there; a few such pixels together are a coincidence of the window's own art.
+    const auto row_of = [&](int y) { return y >= 0 && y < image.rows ? image.ptr<cv::Vec3b>(y) : nullptr; };
+    const cv::Vec3b* sampled = row_of(row);
+    const cv::Vec3b* above = row_of(row - kGroundReach);
+    const cv::Vec3b* below = row_of(row + kGroundReach);
+    std::vector<bool> repeated(width, false);
+    for (int x = 0; sampled && x < width; ++x)
+        repeated[x] = (above && similar(sampled[x], above[x], kSameColour)) ||
+                      (below && similar(sampled[x], below[x], kSameColour));
+    const auto ground_from = [&](int x, int step) {
+        for (int k = 0; k < kGroundRun; ++k, x += step) {
+            if (x < 0 || x >= width) return true;
+            if (!repeated[x]) return false;
+        }
+        return true;
+    };
     const auto is_chrome = [&](int x) {
         if (hsv.empty() || x < 0 || x >= width) return false;
         const cv::Vec3b& px = hsv.at<cv::Vec3b>(0, x);
@@ -27,10 +59,10 @@ Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_widt
     };
 
     int left = title_box.x;
-    while (left > 0 && title_box.x - left < max_left && is_chrome(left - 1)) --left;
+    while (left > 0 && title_box.x - left < max_left && is_chrome(left - 1) && !ground_from(left - 1, -1)) --left;
     int right = title_box.x + title_box.w;
     const int limit = stop_x ? std::min(width, std::max(right, *stop_x)) : width;
-    while (right < limit && right - left < max_width && is_chrome(right)) ++right;
+    while (right < limit && right - left < max_width && is_chrome(right) && !ground_from(right, 1)) ++right;
     return Box{left, title_box.y, right - left, title_box.h};
 }
 

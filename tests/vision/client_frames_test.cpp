@@ -32,10 +32,9 @@ sim::GameClientSetup with(std::vector<W> windows) {
     return setup;
 }
 
-cv::Mat frame_of(const sim::GameClientSetup& setup) { return sim::GameClient(setup).frame(); }
-
-bool inside(const Point& p, const cv::Rect& r) { return r.contains(cv::Point(p.x, p.y)); }
-Box box_of(const cv::Rect& r) { return Box{r.x, r.y, r.width, r.height}; }
+cv::Mat frame_of(const sim::GameClientSetup& setup) { return vision_test::client_frame(setup); }
+using vision_test::box_of;
+using vision_test::inside;
 
 // A window of `from` pasted onto `onto` with its top-left corner at `to`.
 cv::Mat moved(const cv::Mat& from, const cv::Rect& window, cv::Point to, cv::Mat onto) {

@@ -7,6 +7,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "sim/game_client.h"
+
 namespace vision_test {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,12 @@ cv::Mat plain(int width, int height, cv::Scalar colour) { return cv::Mat(height,
 cv::Mat game_frame(cv::Scalar colour) { return plain(1024, 768, colour); }
 
 void paste(cv::Mat& frame, const cv::Mat& image, int x, int y) { image.copyTo(frame(cv::Rect(x, y, image.cols, image.rows))); }
+
+cv::Mat client_frame(const sim::GameClientSetup& setup) { return sim::GameClient(setup).frame(); }
+
+vision::Box box_of(const cv::Rect& r) { return vision::Box{r.x, r.y, r.width, r.height}; }
+
+bool inside(const vision::Point& p, const cv::Rect& r) { return r.contains(cv::Point(p.x, p.y)); }
 
 void write_png(const fs::path& path, const cv::Mat& image) {
     fs::create_directories(path.parent_path());

@@ -1,5 +1,5 @@
-// Shared helpers of the vision tests: drawn textures and frames, a private user-templates folder,
-// configuration values set for one test, and captured progress lines.
+// Shared helpers of the vision tests: drawn textures and frames, frames of the simulated client, a
+// private user-templates folder, configuration values set for one test, and captured progress lines.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 
 #include "foundation/config.h"
 #include "foundation/progress.h"
+#include "sim/game_client_state.h"
+#include "vision/records.h"
 
 namespace vision_test {
 
@@ -20,6 +22,11 @@ cv::Mat plain(int width, int height, cv::Scalar colour);
 cv::Mat game_frame(cv::Scalar colour = cv::Scalar(64, 64, 64));
 void paste(cv::Mat& frame, const cv::Mat& image, int x, int y);
 void write_png(const std::filesystem::path& path, const cv::Mat& image);
+
+// One frame of the simulated game client set up so.
+cv::Mat client_frame(const sim::GameClientSetup& setup);
+vision::Box box_of(const cv::Rect& r);
+bool inside(const vision::Point& p, const cv::Rect& r);
 
 // A fresh folder made the working folder for the test, with a "user_templates" folder in it where
 // the template lookup finds the user's copies. Restores the working folder and removes it all.

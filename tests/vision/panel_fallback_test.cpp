@@ -3,7 +3,12 @@
 #include <opencv2/imgproc.hpp>
 
 #include "fixtures.h"
+#include "sim/game_client_layout.h"
+#include "vision/inventory_grid.h"
+#include "vision/inventory_tabs.h"
 #include "vision/panel_fallback.h"
+#include "vision/storage_rows.h"
+#include "vision/weight_digits.h"
 
 namespace {
 
@@ -78,6 +83,42 @@ TEST(WhitePanel, NothingToSampleGivesNone) {
     EXPECT_FALSE(_white_panel_box(cv::Mat()));
     EXPECT_FALSE(_white_panel_box(vision_test::plain(600, 70, kWhite)));
     EXPECT_FALSE(find_storage_panel_fallback(cv::Mat()).found);
+}
+
+// The client's light title bars are as wide as their panels and join their stacks: the title is
+// found on the bar itself, not 24 px above it, and everything placed from it lands.
+TEST(WhitePanel, OnTheClientTheTitleLandsOnTheLightBar) {
+    namespace L = sim::client_layout;
+    using sim::ClientWindow;
+    using vision_test::inside;
+    const cv::Point inventory_at(90, 230), storage_at(600, 90);
+    for (const bool moved : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage, ClientWindow::Inventory};
+        if (moved) {
+            setup.placement.place(ClientWindow::Inventory, inventory_at);
+            setup.placement.place(ClientWindow::Storage, storage_at);
+        }
+        const sim::Placement& at = setup.placement;
+        const cv::Mat frame = vision_test::client_frame(setup);
+        const Hit storage = find_storage_panel_fallback(frame), inventory = find_inventory_panel_fallback(frame);
+        ASSERT_TRUE(storage.found && inventory.found);
+        const cv::Rect storage_window = at.window(ClientWindow::Storage), inventory_window = at.window(ClientWindow::Inventory);
+        EXPECT_EQ(storage.box, (Box{storage_window.x, storage_window.y, storage_window.width, 22}));
+        EXPECT_EQ(inventory.box, (Box{inventory_window.x, inventory_window.y, inventory_window.width, 22}));
+
+        const Box& title = *inventory.box;
+        EXPECT_EQ(store_first_slot(frame, title).y, at.of(ClientWindow::Inventory, L::inventory_cell(0)).y);
+        EXPECT_EQ(inventory_grid_occupied(frame, title), 4);
+        const auto tabs = inventory_tab_points(frame, title);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(inside(Point{tabs[i].cx, tabs[i].cy}, at.of(ClientWindow::Inventory, L::inventory_tab(i)))) << i;
+        EXPECT_EQ(read_inventory_weight(frame, title).text, "10355/24300");
+        const vision_test::CapturedLines quiet;
+        const auto rows = storage_row_points(frame, *storage.box, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(inside(Point{rows[i].cx, rows[i].cy}, at.of(ClientWindow::Storage, L::storage_picture(i)))) << i;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "sim/game_client_layout.h"
+#include "vision/inventory_grid.h"
+#include "vision/storage_rows.h"
 #include "vision/title_bars.h"
 
 namespace {
@@ -64,6 +67,35 @@ TEST(ClosePoints, StorageCloseButtonFoundFarBelowTheTitle) {
     cv::Mat frame = vision_test::game_frame();
     vision_test::paste(frame, button, 540, 470);  // inside the search area (498, 450, 134, 140)
     EXPECT_EQ(storage_close_target(frame, Box{300, 100, 320, 18}), (Point{550, 478}));
+}
+
+// Windows without a dark edge on a ground as light as their bars: each bar ends at its window's
+// own edge, and what is placed from it stays on the window.
+TEST(ExpandWindowTitle, StopsAtTheWindowsEdgeOnALightGround) {
+    namespace L = sim::client_layout;
+    using vision_test::box_of;
+    using vision_test::inside;
+    for (const int grey : {200, 235}) {
+        for (const bool outlines : {false, true}) {
+            sim::GameClientSetup setup;
+            setup.open_windows = {sim::ClientWindow::Storage, sim::ClientWindow::Inventory};
+            setup.look.scene.ground = sim::Ground::Flat;
+            setup.look.scene.grey = grey;
+            setup.look.outlines = outlines;
+            const cv::Mat frame = vision_test::client_frame(setup);
+            const Box inventory = box_of(L::kInventoryTitleTemplate), storage = box_of(L::kStorageTitleTemplate);
+            const std::string where = "ground " + std::to_string(grey) + (outlines ? " outlined" : " bare");
+            EXPECT_EQ(expand_window_title(frame, inventory), (Box{40, 160, 304, 20})) << where;
+            EXPECT_EQ(expand_window_title(frame, storage, 360, 160), (Box{620, 120, 280, 22})) << where;
+            EXPECT_TRUE(inside(title_close_point(inventory, frame), L::kInventoryCloseX)) << where;
+            EXPECT_TRUE(inside(title_close_point(storage, frame), L::kStorageCloseX)) << where;
+            EXPECT_EQ(store_first_slot(frame, inventory).x, L::inventory_cell(0).x) << where;
+            const vision_test::CapturedLines quiet;
+            const auto rows = storage_row_points(frame, storage, 3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(inside(Point{rows[i].cx, rows[i].cy}, L::storage_picture(i))) << where << " row " << i;
+        }
+    }
 }
 
 }  // namespace

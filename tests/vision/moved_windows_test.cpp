@@ -1,0 +1,80 @@
+// Windows where the player left them. The inventory's 280 px title template fits the "left"
+// region (columns below 430) only with its left edge at x 150 or less, while the inventory counts
+// as such up to x 219: from 151 on the cascade answers by a weak match or the white panel, and
+// must still place the inventory right. Copies that match nothing fall to the panel as well.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "sim/game_client_layout.h"
+#include "vision/inventory_grid.h"
+#include "vision/inventory_tabs.h"
+#include "vision/storage_rows.h"
+#include "vision/window_identification.h"
+
+namespace {
+
+using namespace vision;
+namespace L = sim::client_layout;
+using sim::ClientWindow;
+using vision_test::inside;
+
+sim::GameClientSetup inventory_at(cv::Point corner) {
+    sim::GameClientSetup setup;
+    setup.open_windows = {ClientWindow::Storage, ClientWindow::Inventory};
+    setup.placement.place(ClientWindow::Inventory, corner);
+    return setup;
+}
+
+// The inventory found within 2 px of where it stands, its cells counted and its tabs hit.
+void expect_inventory_placed(const cv::Mat& frame, const Hit& hit, const sim::Placement& at, const std::string& where) {
+    ASSERT_TRUE(hit.found) << where;
+    const cv::Rect window = at.window(ClientWindow::Inventory);
+    EXPECT_NEAR(hit.box->x, window.x, 2) << where;
+    EXPECT_NEAR(hit.box->y, window.y, 2) << where;
+    EXPECT_EQ(inventory_grid_occupied(frame, *hit.box), 4) << where;
+    const Slot first = store_first_slot(frame, *hit.box);
+    EXPECT_TRUE(inside(Point{first.cx, first.cy}, at.of(ClientWindow::Inventory, L::inventory_cell(0)))) << where;
+    const auto tabs = inventory_tab_points(frame, *hit.box);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(inside(Point{tabs[i].cx, tabs[i].cy}, at.of(ClientWindow::Inventory, L::inventory_tab(i))))
+            << where << " tab " << i;
+}
+
+TEST(MovedWindows, InventoryBeyondItsTemplatesReachIsStillPlaced) {
+    const vision_test::CapturedLines lines;
+    for (const int x : {150, 151, 160, 165, 190, 219}) {
+        const sim::GameClientSetup setup = inventory_at({x, 250});
+        const cv::Mat frame = vision_test::client_frame(setup);
+        const Hit hit = find_withdraw_inventory(frame);
+        const std::string where = "x " + std::to_string(x);
+        expect_inventory_placed(frame, hit, setup.placement, where);
+        if (x == 150)
+            EXPECT_FALSE(hit.fallback) << where;
+        else
+            EXPECT_TRUE(hit.fallback == "weak-template" || hit.method == "panel") << where;
+    }
+}
+
+TEST(MovedWindows, CopiesThatMatchNothingFallToThePanel) {
+    vision_test::UserTemplates folder;
+    folder.add("kafra_storage_title.png", vision_test::texture(96, 22, 51));
+    folder.add("inventory.png", vision_test::texture(280, 20, 52));
+    sim::GameClientSetup setup = inventory_at({190, 300});
+    setup.placement.place(ClientWindow::Storage, {560, 110});
+    const cv::Mat frame = vision_test::client_frame(setup);
+    const vision_test::CapturedLines lines;
+    const Hit storage = find_kafra_storage(frame);
+    ASSERT_TRUE(storage.found);
+    EXPECT_EQ(storage.method, "panel");
+    EXPECT_EQ(storage.box, (Box{560, 110, 280, 22}));
+    const auto rows = storage_row_points(frame, *storage.box, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(inside(Point{rows[i].cx, rows[i].cy}, setup.placement.of(ClientWindow::Storage, L::storage_picture(i))))
+            << i;
+    const Hit inventory = find_withdraw_inventory(frame);
+    EXPECT_EQ(inventory.method, "panel");
+    expect_inventory_placed(frame, inventory, setup.placement, "copies that match nothing");
+    EXPECT_EQ(lines.lines().back(), "ใช้แผงซ้ายหากระเป๋าที่ {'x': 190, 'y': 300, 'w': 304, 'h': 22} เพราะเทมเพลตไม่ติด");
+}
+
+}  // namespace
