@@ -76,7 +76,7 @@ TEST_F(InventoryWindow, ThePlayerOpensItWhileTheChatIsLeft) {
     setup.chat_open = true;
     const auto client = add_client(setup);
     client.client->lose_keys(1);  // the first Alt+E never reaches the game
-    ScopedSetting quick{foundation::config::TOGGLE_CONFIRM_WAIT, 0.6};
+    ScopedSetting quick{foundation::config::TOGGLE_CONFIRM_WAIT, 0.3};
     lines.on_line([&](const std::string& line) {
         if (line != "ขั้น: กด Alt+E เปิดกระเป๋า ครั้งที่ 2") return;
         desktop.hardware_vk(os::VK_MENU, true);
@@ -97,7 +97,7 @@ TEST_F(InventoryWindow, ThePlayerOpensItWhileTheChatIsLeft) {
 
 TEST_F(InventoryWindow, ThreeMissesEndWithAFreshPicture) {
     const auto client = add_client(closed_inventory(10.0));  // the game answers long after the waits
-    ScopedSetting quick{foundation::config::TOGGLE_CONFIRM_WAIT, 0.6};
+    ScopedSetting quick{foundation::config::TOGGLE_CONFIRM_WAIT, 0.2};
     int misses = 0;
     lines.on_line([&](const std::string& line) {
         // The storage closes during the last pause, after the last wait's picture.

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(StoreLoop, TabsOneAndThreeAreStoredAndTheOthersSkipped) {
-    const auto client = client_with({0, 2});
+    const auto client = client_with({0, 2}, noisy(hard_setup()));
     os::set_cursor_pos(1500, 900);
     const auto report = flows::actions::store_inventory_items(window_of(client));
 
@@ -126,6 +126,18 @@ TEST_F(StoreLoop, NoTabTickedClicksNothing) {
     EXPECT_TRUE(left_presses().empty());
     EXPECT_EQ(right_presses(), 0);
     EXPECT_TRUE(fs::exists(shot("inventory_store.png")));
+}
+
+TEST_F(StoreLoop, WithoutAnInventoryTheEarlyReportHasItsFourKeys) {
+    sim::GameClientSetup setup = hard_setup();
+    setup.open_windows = {ClientWindow::Storage};
+    const auto client = client_with({0}, setup);
+    EXPECT_EQ(flows::actions::store_inventory_items(window_of(client)).to_json().dump(),
+              foundation::ordered_json(
+                  {{"stored", 0}, {"skipped", 0}, {"success", false}, {"message", "ไม่เจอภาพ Inventory หรือคลัง"}})
+                  .dump());
+    EXPECT_TRUE(left_presses().empty());
+    EXPECT_FALSE(fs::exists(shot("inventory_store.png")));
 }
 
 TEST_F(StoreLoop, AStorageClosedAfterTheFirstBurstEndsTheLoopAndKeepsTheCounts) {

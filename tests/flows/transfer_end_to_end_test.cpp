@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_P(TransferEndToEnd, StoreTwoTabsThenWithdrawTwoRows) {
-    sim::GameClientSetup setup = hard_setup();
+    sim::GameClientSetup setup = GetParam() == Road::SendInput ? noisy(hard_setup()) : hard_setup();
     setup.lag = 0.3;
     const auto client = add_client(setup);
     std::optional<ScopedSetting<cfg::Setting<std::string>>> driver_path;

@@ -19,9 +19,6 @@ sim::GameClientSetup TransferTest::hard_setup(bool cursor) {
     setup.open_windows = {sim::ClientWindow::Storage, sim::ClientWindow::Inventory};
     setup.look.scene.brightness = 1.3;
     setup.look.scene.scroll_per_frame = {23, 11};
-    // Noise of two grey levels or more alone moves the weight digits' mean difference past the
-    // 1.6 at which the withdraw's weight check takes them as changed.
-    setup.look.jitter = 1;
     setup.look.cursor = cursor;
     setup.look.drift[sim::ClientWindow::Storage].text_shift = {0, 1};
     setup.placement.place(sim::ClientWindow::Inventory, kInventoryAt);
@@ -31,6 +28,13 @@ sim::GameClientSetup TransferTest::hard_setup(bool cursor) {
 
 cv::Rect TransferTest::placed(sim::ClientWindow window, const cv::Rect& part) {
     return hard_setup().placement.of(window, part);
+}
+
+sim::GameClientSetup TransferTest::noisy(sim::GameClientSetup setup) {
+    // Noise of two grey levels or more alone moves the weight digits' mean difference past the
+    // 1.6 at which the withdraw's weight check takes them as changed.
+    setup.look.jitter = 1;
+    return setup;
 }
 
 int TransferTest::right_presses() const {

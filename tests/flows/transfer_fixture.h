@@ -13,9 +13,11 @@ namespace flows_test {
 class TransferTest : public FlowTest {
 protected:
     // Inventory and storage open and moved from their default places, a brighter scrolling
-    // field, capture noise of one grey level, the storage's texts a pixel off, and the game's
-    // cursor in its pictures.
+    // field, the storage's texts a pixel off, and the game's cursor in its pictures.
     static sim::GameClientSetup hard_setup(bool cursor = true);
+    // The same with capture noise of one grey level. Noise is dear in the simulation (it makes a
+    // capture eight times slower), so the roads that run long go without it.
+    static sim::GameClientSetup noisy(sim::GameClientSetup setup);
     // Where a part of the default layout lies in the hard setup's client area.
     static cv::Rect placed(sim::ClientWindow window, const cv::Rect& part);
 

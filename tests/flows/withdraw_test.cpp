@@ -3,7 +3,10 @@
 // drop, the weight cannot be read, the game lags, or the inventory or the storage is missing.
 #include <gtest/gtest.h>
 
+#include "flows/quantity_dialog.h"
 #include "flows/withdraw.h"
+#include "flows/withdraw_targets.h"
+#include "foundation/paths.h"
 #include "os/input.h"
 #include "transfer_fixture.h"
 
@@ -198,11 +201,17 @@ TEST_F(Withdraw, UnderLagTheEnterFallbackRunsAndTheRowIsConfirmed) {
 }
 
 TEST_F(Withdraw, AnInventoryThatNeverOpens) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Twelve Alt+E attempts, each reading the chat twice: minutes under the sanitizers, which see
+    // the same failing opening in InventoryWindow.ThreeMissesEndWithAFreshPicture and the same
+    // failing layout in Withdraw.AClosedStorage.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
     sim::GameClientSetup setup = hard_setup();
     setup.open_windows = {ClientWindow::Storage};
     const auto client = add_client(setup);
     client.client->lose_keys(100);
-    ScopedSetting quick{cfg::TOGGLE_CONFIRM_WAIT, 0.3};
+    ScopedSetting quick{cfg::TOGGLE_CONFIRM_WAIT, 0.1};  // each miss is one look
     tick({0}, {{0, 10}});
     EXPECT_EQ(withdraw(client).to_json().dump(),
               foundation::ordered_json({{"taken", 0}, {"success", false}, {"message", "ไม่เจอกระเป๋าจะรับยา"}}).dump());
@@ -219,6 +228,41 @@ TEST_F(Withdraw, AClosedStorage) {
     EXPECT_EQ(withdraw(client).message, "ไม่เจอหน้าคลังจะดึงยา");
     EXPECT_EQ(lines.starting("ไม่เจอคลังหรือกระเป๋าจากรูปคลัง=").size(), 3u);
     EXPECT_TRUE(left_presses().empty());
+}
+
+TEST_F(Withdraw, AStorageTitleOutsideItsGatesStillGivesALayoutAndItsPicture) {
+    sim::GameClientSetup setup = hard_setup();
+    // Above where the storage title is looked for, and tinted so its light panel is not found either.
+    setup.placement.place(ClientWindow::Storage, {600, 60});
+    setup.look.drift[ClientWindow::Storage].tint = cv::Scalar(0, 0, 255);
+    setup.look.drift[ClientWindow::Storage].tint_strength = 0.45;
+    const auto client = add_client(setup);
+    const auto window = window_of(client);
+    const auto layout = flows::actions::_withdraw_layout(window);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->storage.found);
+    EXPECT_TRUE(layout->storage.ignored) << "a raw match its gates refused";
+    EXPECT_NEAR(layout->storage.box->y, 60, 1);
+    EXPECT_EQ(layout->dest, on_screen(client, 70 + 102, 190 + 108));
+    ASSERT_EQ(layout->rows.size(), 7u);
+    EXPECT_TRUE(lines.has("ยังไม่เจอรูปเตรียมเครื่อง จะใช้รูปในชุดโปรแกรม คลิกช่องอาจเพี้ยน ให้กดเตรียมเครื่องบนเครื่องนี้"));
+
+    flows::actions::_mark_withdraw_targets(window, *layout, {0, 2});
+    const auto picture = foundation::paths::read_image(temp.path() / "shots" / "storage_withdraw_targets.png");
+    ASSERT_TRUE(picture);
+    const auto mark_at = [&](int x, int y) { return picture->at<cv::Vec3b>(y, x); };
+    for (const auto& row : layout->rows) {
+        const bool ticked = row.index == 0 || row.index == 2;
+        EXPECT_EQ(mark_at(row.cx + 7, row.cy), ticked ? cv::Vec3b(0, 0, 255) : cv::Vec3b(80, 80, 80)) << row.index;
+    }
+    EXPECT_EQ(mark_at(70 + 102 + 7, 190 + 108), cv::Vec3b(0, 200, 0));
+}
+
+TEST_F(Withdraw, AQuantityWaitOfNoTimeTakesNoLook) {
+    const auto client = add_client(hard_setup());
+    EXPECT_FALSE(flows::actions::_wait_quantity_button(window_of(client), 0));
+    EXPECT_EQ(captures(client.hwnd).size(), 1u) << "the picture only";
+    EXPECT_TRUE(fs::exists(temp.path() / "shots" / "quantity_dialog.png"));
 }
 
 }  // namespace
