@@ -7,7 +7,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
-  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libzip-dev
   xvfb xauth fonts-tlwg-loma-otf
   g++-mingw-w64-x86-64-posix wine wine64
 )

@@ -1,6 +1,7 @@
 // The simulated client's pictures: each capture is one frame of its look, with the scene of that
 // frame, windows fading in over their first frames, the game's cursor and the capture's noise.
 #include <algorithm>
+#include <cstdint>
 
 #include <opencv2/core.hpp>
 

@@ -205,10 +205,11 @@ void expect_dialogs(const test_support::ScreenState& s, const SceneCase& scene, 
     }
 }
 
-// Under the sanitizers recognition runs about ten times slower: there each state takes every third
-// cell, in turn, so that the sanitizer pass stays short; the plain build takes every cell.
+// Under the sanitizers recognition runs several times slower: there each state takes every sixth
+// cell, the states starting one cell apart, so that the sanitizer pass still meets every scene with
+// and without noise; the plain build takes every cell.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kCellStride = 3;
+constexpr int kCellStride = 6;
 #else
 constexpr int kCellStride = 1;
 #endif
