@@ -20,6 +20,8 @@ function(vostrani_layer_tests layer)
     set(gtest GTest::gtest)
   endif()
   target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_DEPS} GTest::gmock ${gtest})
+  # Test code mostly calls into the libraries; -O1 with line tables halves its share of the build.
+  target_compile_options(${layer}_tests PRIVATE -O1 -g1)
   gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
