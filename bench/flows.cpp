@@ -1,6 +1,7 @@
-// Speed of game interface control on client frames through a simulated desktop window: one pass
-// of the image wait over the four storage-opening elements, the notice test with and without a
-// notice, the chat reading, and one look of closing leftover windows.
+// Speed of game interface control and item transfer on client frames through a simulated desktop
+// window: one pass of the image wait over the four storage-opening elements, the notice test with
+// and without a notice, the chat reading, one look of closing leftover windows, the inventory
+// reading, the withdraw layout, one pass of the weight check and one tab-colour poll.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +15,11 @@
 #include "foundation/window_discovery.h"
 #include "sim/desktop.h"
 #include "sim/game_client_window.h"
+#include "vision/events.h"
+#include "vision/inventory_tabs.h"
+#include "vision/progress_crops.h"
+#include "vision/weight_digits.h"
+#include "vision/window_identification.h"
 
 namespace {
 
@@ -71,6 +77,35 @@ void close_leftover_ui_look(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(flows::actions::close_leftover_ui(stage.window()));
 }
 
+void inventory_state(benchmark::State& state) {
+    Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
+    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_inventory_state(stage.window()));
+}
+
+void withdraw_layout(benchmark::State& state) {
+    Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
+    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_withdraw_layout(stage.window()));
+}
+
+// One pass of the verification window after a drag: its frame, the inventory title and both readings.
+void weight_check_pass(benchmark::State& state) {
+    Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
+    for (auto _ : state) {
+        const cv::Mat frame = foundation::capture::grab_bgr(stage.window());
+        const vision::Hit hit = vision::find_event(frame, "inventory");
+        benchmark::DoNotOptimize(vision::read_inventory_weight(frame, *hit.box));
+        benchmark::DoNotOptimize(vision::inventory_progress(frame, *hit.box));
+    }
+}
+
+// One look of the tab switch at the tab icons' colours.
+void tab_colour_poll(benchmark::State& state) {
+    Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
+    const vision::Box title = *vision::find_withdraw_inventory(foundation::capture::grab_bgr(stage.window())).box;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vision::active_inventory_tab(foundation::capture::grab_bgr(stage.window()), title));
+}
+
 // Medians of five runs, in wall time.
 benchmark::internal::Benchmark* measured(benchmark::internal::Benchmark* b) {
     return b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
@@ -87,6 +122,10 @@ int main(int argc, char** argv) {
     measured(benchmark::RegisterBenchmark("find_store_block_notice/none", find_store_block_notice, false));
     measured(benchmark::RegisterBenchmark("chat_status", chat_status));
     measured(benchmark::RegisterBenchmark("close_leftover_ui/clean_screen", close_leftover_ui_look));
+    measured(benchmark::RegisterBenchmark("_inventory_state", inventory_state));
+    measured(benchmark::RegisterBenchmark("_withdraw_layout", withdraw_layout));
+    measured(benchmark::RegisterBenchmark("weight_check/one_pass", weight_check_pass));
+    measured(benchmark::RegisterBenchmark("switch_inventory_tab/one_colour_poll", tab_colour_poll));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

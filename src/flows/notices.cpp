@@ -87,7 +87,10 @@ int dismiss_game_notices(const GameWindow& window, int rounds) {
 }
 
 bool _dismiss_open_game_notice(const GameWindow& window) {
-    const cv::Mat frame = foundation::capture::grab_bgr(window);
+    return _dismiss_open_game_notice(window, foundation::capture::grab_bgr(window));
+}
+
+bool _dismiss_open_game_notice(const GameWindow& window, const cv::Mat& frame) {
     const std::optional<NoticeSighting> sighting = _find_store_block_notice(frame);
     if (!sighting) return false;
     progress::line("เจอกล่องข้อความเกม จะกดปุ่มยืนยัน");

@@ -39,5 +39,7 @@ void _handle_game_notice(const GameWindow& window, const cv::Mat& frame, const N
 int dismiss_game_notices(const GameWindow& window, int rounds = 4);
 // One look; when a notice shows, its handling. Whether one was handled.
 bool _dismiss_open_game_notice(const GameWindow& window);
+// The same on a frame the caller has grabbed already.
+bool _dismiss_open_game_notice(const GameWindow& window, const cv::Mat& frame);
 
 }  // namespace flows::actions

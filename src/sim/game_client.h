@@ -42,6 +42,18 @@ public:
     // The window's close buttons ignore clicks (game_client_stuck_close.cpp).
     void set_close_ignores_clicks(ClientWindow window, bool ignores = true);
 
+    // The game closes a window by itself once the clock reaches `monotonic`, or right after
+    // `action` happens for the `occurrence`-th time (game_client_quirks.cpp, as the five below).
+    void close_at(double monotonic, ClientWindow window);
+    void close_after(GameAction action, ClientWindow window, int occurrence = 1);
+    // The quirks of game_client_quirks.h.
+    void set_tab_icons_colourless(bool colourless = true);
+    void refuse_tab(int tab);
+    void swallow_tab_clicks(int count);
+    void hide_weight_digits(bool hidden = true);
+    void refuse_withdrawal(ItemKind kind);
+    void set_quantity_look(QuantityLook look);
+
     // Moves a window's top-left corner now, once the clock reaches `monotonic`, or right after
     // `action` happens for the `occurrence`-th time; an open window moves where it stands.
     void place(ClientWindow window, cv::Point top_left);

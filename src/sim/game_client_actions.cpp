@@ -80,7 +80,7 @@ void toggle_auto_battle(ClientState& s) {
 }
 
 void switch_tab(ClientState& s, int tab) {
-    if (tab == s.inventory_tab) return;
+    if (!reactions::tab_click_switches(s, tab) || tab == s.inventory_tab) return;
     s.inventory_tab = tab;
     s.pending_actions.push_back(GameAction::TabSwitched);
 }
@@ -117,7 +117,7 @@ void confirm_quantity(ClientState& s) {
     std::optional<ItemKind> kind = s.quantity_item;
     int amount = s.quantity_text.empty() ? 0 : std::atoi(s.quantity_text.c_str());
     close_quantity(s);
-    if (!kind || amount <= 0) return;
+    if (!kind || amount <= 0 || s.quirks.refused_withdrawals.contains(*kind)) return;
     auto row = std::find_if(s.storage.begin(), s.storage.end(), [&](const ItemStack& i) { return i.kind == *kind; });
     if (row == s.storage.end()) return;
     int take = std::min(amount, row->count);

@@ -49,11 +49,13 @@ std::optional<Spot> window_spot(const ClientState& s, ClientWindow w, os::Point 
             if (in(L::kSelectOk, p)) return Spot{SpotKind::SelectOk};
             if (in(L::kSelectCancel, p)) return Spot{SpotKind::SelectCancel};
             return Spot{SpotKind::SelectBody};
-        case ClientWindow::Quantity:
+        case ClientWindow::Quantity: {
             if (!in(L::kQuantity, p)) return std::nullopt;
-            if (in(L::kQuantityOk, p)) return Spot{SpotKind::QuantityOk};
-            if (in(L::kQuantityCancel, p)) return Spot{SpotKind::QuantityCancel};
+            const bool boxed = s.quirks.quantity_look == QuantityLook::MessageBox;
+            if (in(boxed ? L::kQuantityBoxOk : L::kQuantityOk, p)) return Spot{SpotKind::QuantityOk};
+            if (in(boxed ? L::kQuantityBoxCancel : L::kQuantityCancel, p)) return Spot{SpotKind::QuantityCancel};
             return Spot{SpotKind::QuantityBody};
+        }
     }
     return std::nullopt;
 }

@@ -73,6 +73,9 @@ inline const cv::Rect kQuantityOk{430, 312, 50, 20};
 inline const cv::Rect kQuantityCancel{490, 312, 50, 20};
 // The default template holds both buttons; its top-left corner lies just up and left of OK.
 inline const cv::Rect kQuantityButtonsTemplate{428, 310, 114, 24};
+// The same dialog in the look of a game message box: grey buttons at its lower right.
+inline const cv::Rect kQuantityBoxOk{516, 308, 70, 24};
+inline const cv::Rect kQuantityBoxCancel{440, 308, 70, 24};
 
 // ---- a game message box, of any size: its header and OK button follow from its rectangle ----
 inline cv::Rect notice_header(const cv::Rect& box) { return {box.x, box.y, box.width, 30}; }

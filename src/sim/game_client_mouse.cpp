@@ -78,7 +78,9 @@ void release(ClientState& s, const Spot& spot) {
     Press p = *s.press;
     s.press.reset();
     if (p.picked) {
-        if (window_of(spot.kind) == ClientWindow::Inventory) actions::ask_quantity(s, p.storage_row);
+        if (window_of(spot.kind) != ClientWindow::Inventory) return;
+        s.pending_actions.push_back(GameAction::ItemDropped);
+        actions::ask_quantity(s, p.storage_row);
         return;
     }
     if (!p.scrolling && spot == p.spot) click(s, spot);

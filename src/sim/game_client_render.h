@@ -39,6 +39,10 @@ void storage_window(const ClientState& state, cv::Mat& img);
 void kafra_notice(cv::Mat& img);
 void storage_select(const ClientState& state, cv::Mat& img);
 void quantity_dialog(const ClientState& state, cv::Mat& img);
+// The quantity dialog's item name and its field with the amount typed, and the dialog in the look
+// of a game message box (game_client_quantity_box.cpp).
+void quantity_field(const ClientState& state, cv::Mat& img);
+void quantity_message_box(const ClientState& state, cv::Mat& img);
 // A game message box filling `box`.
 void game_notice(const std::string& message, const cv::Rect& box, cv::Mat& img);
 }  // namespace render

@@ -44,7 +44,7 @@ void tabs(const ClientState& s, cv::Mat& img) {
         cv::Rect tab = L::inventory_tab(t);
         art::fill(img, tab, selected ? art::kPanel : cv::Scalar(190, 186, 180));
         art::outline(img, tab, {150, 140, 130});
-        art::tab_icon(img, {L::kTabCenterX, L::kTabCenterY[t]}, t, selected);
+        art::tab_icon(img, {L::kTabCenterX, L::kTabCenterY[t]}, t, selected && !s.quirks.colourless_tabs);
     }
 }
 
@@ -66,7 +66,7 @@ void read_outs(const ClientState& s, cv::Mat& img) {
     art::outline(img, L::kWeightStrip, {186, 182, 178});
     art::scale_icon(img, L::kWeightIcon);
     std::string weight = std::to_string(s.weight) + "/" + std::to_string(s.weight_max);
-    art::pixel_digits(img, L::kWeightDigits, weight, {52, 52, 52});
+    if (!s.quirks.weight_digits_hidden) art::pixel_digits(img, L::kWeightDigits, weight, {52, 52, 52});
     art::fill(img, L::kSlotsReadout, {234, 236, 236});
     art::outline(img, L::kSlotsReadout, {186, 182, 178});
     int used = static_cast<int>(s.inventory[0].size() + s.inventory[1].size() + s.inventory[2].size() +
@@ -159,17 +159,21 @@ void storage_select(const ClientState& s, cv::Mat& img) {
     art::button(img, L::kSelectCancel, "Cancel", art::ButtonStyle::Parchment);
 }
 
-void quantity_dialog(const ClientState& s, cv::Mat& img) {
-    const cv::Rect& d = L::kQuantity;
-    dialog_frame(img, d, "Item Quantity", 18);
+void quantity_field(const ClientState& s, cv::Mat& img) {
     std::string name = s.quantity_item ? std::string(item_name(*s.quantity_item)) : "";
-    art::text(img, name, {d.x + 16, d.y + 36}, 0.4, art::kInk);
+    art::text(img, name, {L::kQuantity.x + 16, L::kQuantity.y + 36}, 0.4, art::kInk);
     art::fill(img, L::kQuantityField, {244, 244, 240});
     art::outline(img, L::kQuantityField, {120, 120, 120});
     cv::Point typed{L::kQuantityField.x + 6, L::kQuantityField.y + 16};
     art::text(img, s.quantity_text, typed, 0.45, {30, 30, 30});
     int caret = typed.x + art::text_width(s.quantity_text, 0.45) + 2;
     cv::line(img, {caret, L::kQuantityField.y + 4}, {caret, L::kQuantityField.y + 17}, {30, 30, 30}, 1);
+}
+
+void quantity_dialog(const ClientState& s, cv::Mat& img) {
+    if (s.quirks.quantity_look == QuantityLook::MessageBox) return quantity_message_box(s, img);
+    dialog_frame(img, L::kQuantity, "Item Quantity", 18);
+    quantity_field(s, img);
     art::button(img, L::kQuantityOk, "", art::ButtonStyle::Brown);
     cv::Point tick = L::kQuantityOk.tl() + cv::Point(9, 10);
     cv::line(img, tick, tick + cv::Point(4, 4), {90, 230, 120}, 2, cv::LINE_AA);

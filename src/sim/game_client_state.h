@@ -12,6 +12,7 @@
 #include "sim/game_client_items.h"
 #include "sim/game_client_look.h"
 #include "sim/game_client_placement.h"
+#include "sim/game_client_quirks.h"
 #include "sim/game_client_refusals.h"
 
 namespace sim {
@@ -25,6 +26,7 @@ enum class GameAction {
     ItemStored,
     ItemWithdrawn,
     HotbarUsed,
+    ItemDropped,  // a storage row dropped on the inventory, before the quantity dialog is answered
 };
 
 inline constexpr os::Handle kLayoutUs = 0x04090409;
@@ -110,6 +112,7 @@ struct ClientState {
     int weight_max = 0;
     bool storage_over_notice = false;     // the storage window opens in front of the Kafra notice
     std::set<ClientWindow> stuck_close;   // windows whose close buttons ignore clicks
+    Quirks quirks;
     Placement placement;
     // input
     bool ctrl = false;
