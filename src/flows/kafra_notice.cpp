@@ -55,7 +55,7 @@ ordered_json NoticeDismissal::to_json() const {
     out["before_notice"] = before_notice ? before_notice->to_json() : ordered_json(nullptr);
     out["after_notice"] = after_notice ? after_notice->to_json() : ordered_json(nullptr);
     out["after_storage"] = after_storage ? after_storage->to_json() : ordered_json::object();
-    out["image_confirmed"] = success;
+    out["image_confirmed"] = image_confirmed;
     return out;
 }
 
@@ -107,6 +107,7 @@ NoticeDismissal dismiss_kafra_notice(const GameWindow& window, double timeout_se
     result.found = true;
     result.storage_open = true;
     result.success = second.confirmed || _storage_is_real(result.after_storage);
+    result.image_confirmed = result.success;
     result.message = result.success ? kNoticeClosed : "คลิกปุ่มปิดแล้ว แต่ภาพยังไม่ตรงว่ากล่องปิด";
     result.click = point;
     result.notice.reset();

@@ -24,6 +24,8 @@ struct NoticeDismissal {
     std::optional<vision::Hit> before_notice;
     std::optional<vision::Hit> after_notice;   // none when the second wait gave no hits
     std::optional<vision::Hit> after_storage;  // none: written as an empty record
+    bool image_confirmed = false;              // the close as the images showed it, kept when
+                                               // a visit later counts the notice as done
 
     ordered_json to_json() const;
 };
