@@ -35,6 +35,14 @@ sim::GameClientSetup VisitTest::visit_setup() {
     return setup;
 }
 
+bool VisitTest::under_sanitizers() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::vector<double> VisitTest::key_down_times(unsigned vk) const {
     std::vector<double> times;
     for (const auto& e : desktop.input_log())

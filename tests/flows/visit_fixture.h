@@ -27,6 +27,10 @@ protected:
     // the storage's text where it belongs.
     static sim::GameClientSetup visit_setup();
 
+    // Recognition runs several times slower under the sanitizers: there only the main road and
+    // the short roads run whole visits.
+    static bool under_sanitizers();
+
     // Down presses of one virtual key (the specific key the log holds), with their times.
     std::vector<double> key_down_times(unsigned vk) const;
     // Every key-down in the log since `since`.
