@@ -2,6 +2,7 @@
 #include "vision/events.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "foundation/file_io.h"
@@ -12,6 +13,14 @@
 namespace vision {
 
 namespace {
+
+std::mutex counts_lock;
+std::map<std::string, long> counts;
+
+void count_search(std::string_view name) {
+    std::lock_guard lock(counts_lock);
+    ++counts[std::string(name)];
+}
 
 void add_entry_keys(Hit& hit, const EventEntry& entry) {
     hit.event = std::string(entry.name);
@@ -43,8 +52,14 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry) {
     return hit;
 }
 
+std::map<std::string, long> search_counts() {
+    std::lock_guard lock(counts_lock);
+    return counts;
+}
+
 Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled) {
     const EventEntry& entry = event_entry(name);
+    count_search(entry.name);
     Hit hit = match_template(frame, spec_path(entry, bundled), entry.min_score, entry.region,
                              entry.min_width.value_or(24), entry.min_height.value_or(12), entry.scales);
     add_entry_keys(hit, entry);
@@ -55,6 +70,7 @@ Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled) {
 
 Hit find_event_in_box(const cv::Mat& frame, std::string_view name, const Box& box, int pad) {
     const EventEntry& entry = event_entry(name);
+    count_search(entry.name);
     const cv::Mat image = as_bgr(frame);
     const long long x0 = std::max(0LL, static_cast<long long>(box.x) - pad);
     const long long y0 = std::max(0LL, static_cast<long long>(box.y) - pad);

@@ -61,11 +61,12 @@ class IgnoredHotkey : public VisitTest, public ::testing::WithParamInterface<Gap
 
 // The game never answers: each press comes once its gap has passed, and the call returns at its
 // lag-stretched limit with no signal, telling the lag factor nothing. Every virtual second here
-// costs about eight looks, so the limits hold just the presses asked for.
+// costs about eight looks, so the limits hold just the presses asked for, and the client goes
+// without capture noise.
 TEST_P(IgnoredHotkey, PressesWithGrowingGapsUntilTheLimit) {
     const Gaps& p = GetParam();
     ScopedSetting<cfg::Setting<double>> floor{cfg::LAG_FACTOR, p.factor};
-    const auto client = add_client(hard_setup());
+    const auto client = add_client(visit_setup());
     client.client->ignore_hotkey("ctrl+8", sim::kIgnoredForGood);
     const double start = desktop.monotonic();
 
