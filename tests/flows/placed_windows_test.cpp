@@ -3,6 +3,8 @@
 // the storage's title is never clicked.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "flows/store_loop.h"
 #include "flows/withdraw.h"
 #include "transfer_fixture.h"
@@ -25,8 +27,16 @@ os::Rect screen_rect(const os::Point& origin, const cv::Rect& r) {
     return {origin.x + r.x, origin.y + r.y, origin.x + r.br().x, origin.y + r.br().y};
 }
 
+// Each placement is a whole store pass and withdraw. Under the sanitizers, several times slower,
+// only the touching one runs, the nearer of the two.
+#if defined(__SANITIZE_ADDRESS__)
+const std::vector<cv::Point> kStorageBeside{{374, 190}};
+#else
+const std::vector<cv::Point> kStorageBeside{{470, 190}, {374, 190}};  // lined up, touching
+#endif
+
 TEST_F(PlacedWindows, AStorageTitleBesideTheInventoryTitleIsNeverTakenForIt) {
-    for (const cv::Point storage_at : {cv::Point{470, 190}, cv::Point{374, 190}}) {  // lined up, touching
+    for (const cv::Point storage_at : kStorageBeside) {
         SCOPED_TRACE("storage at " + std::to_string(storage_at.x) + "," + std::to_string(storage_at.y));
         sim::GameClientSetup setup = hard_setup();
         setup.placement.place(ClientWindow::Storage, storage_at);

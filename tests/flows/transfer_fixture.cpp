@@ -26,10 +26,6 @@ sim::GameClientSetup TransferTest::hard_setup(bool cursor) {
     return setup;
 }
 
-cv::Rect TransferTest::placed(sim::ClientWindow window, const cv::Rect& part) {
-    return hard_setup().placement.of(window, part);
-}
-
 sim::GameClientSetup TransferTest::noisy(sim::GameClientSetup setup) {
     // Noise of two grey levels or more alone moves the weight digits' mean difference past the
     // 1.6 at which the withdraw's weight check takes them as changed.

@@ -18,8 +18,6 @@ protected:
     // The same with capture noise of one grey level. Noise is dear in the simulation (it makes a
     // capture eight times slower), so the roads that run long go without it.
     static sim::GameClientSetup noisy(sim::GameClientSetup setup);
-    // Where a part of the default layout lies in the hard setup's client area.
-    static cv::Rect placed(sim::ClientWindow window, const cv::Rect& part);
 
     // The desktop's input log reduced to what tests ask of it.
     int right_presses() const;
