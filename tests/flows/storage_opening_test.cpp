@@ -65,6 +65,7 @@ class IgnoredHotkey : public VisitTest, public ::testing::WithParamInterface<Gap
 // without capture noise.
 TEST_P(IgnoredHotkey, PressesWithGrowingGapsUntilTheLimit) {
     const Gaps& p = GetParam();
+    if (VisitTest::under_sanitizers() && p.factor != 1.0) GTEST_SKIP() << "the same loop stretched; minutes under the sanitizers";
     ScopedSetting<cfg::Setting<double>> floor{cfg::LAG_FACTOR, p.factor};
     const auto client = add_client(visit_setup());
     client.client->ignore_hotkey("ctrl+8", sim::kIgnoredForGood);
