@@ -122,13 +122,18 @@ ImageWait wait_for_images(const GameWindow& window, const std::vector<std::strin
 }
 
 StorageInspection inspect_storage(const GameWindow& window, const std::string& name) {
+    return _inspect_storage_for(window, name, {"storage_select", "kafra_notice", "kafra_storage", "inventory"}, true);
+}
+
+StorageInspection _inspect_storage_for(const GameWindow& window, const std::string& name,
+                                       const std::vector<std::string>& names, bool guard_report) {
     const cv::Mat frame = capture::grab_bgr(window);
     StorageInspection inspection;
     inspection.screenshot = foundation::files::to_utf8(capture::save_screenshot(frame, name));
-    inspection.events = vision::scan_events(frame, {"storage_select", "kafra_notice", "kafra_storage", "inventory"});
-    inspection.storage_dialog = inspection.events.at("storage_select");
+    if (!names.empty()) inspection.events = vision::scan_events(frame, names);
+    if (contains(names, "storage_select")) inspection.storage_dialog = inspection.events.at("storage_select");
     inspection.input = input::backend_status();
-    inspection.game_guard = foundation::gameguard::detect_game_guard();
+    if (guard_report) inspection.game_guard = foundation::gameguard::detect_game_guard();
     inspection.frame = vision::describe_frame(frame);
     return inspection;
 }

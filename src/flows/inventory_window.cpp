@@ -22,7 +22,6 @@ namespace progress = foundation::progress;
 
 namespace {
 
-constexpr const char* kOpened = "ยืนยันภาพ Inventory แล้ว";
 constexpr const char* kNotOpened = "กด Alt+E แล้ว แต่ยังยืนยันภาพ Inventory ไม่ได้";
 
 std::string shot_name(const GameWindow& window) { return "inventory_open_" + std::to_string(window.hwnd) + ".png"; }
@@ -43,7 +42,7 @@ InventoryOpening opened(const GameWindow& window, const std::optional<std::strin
     record.chat = chat;
     record.events = events ? *events : vision::scan_events(frame);
     record.screenshot = save(frame, shot_name(window));
-    record.message = kOpened;
+    record.message = kInventoryOpened;
     return record;
 }
 

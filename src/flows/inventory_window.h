@@ -13,6 +13,8 @@
 
 namespace flows::actions {
 
+inline constexpr const char* kInventoryOpened = "ยืนยันภาพ Inventory แล้ว";
+
 // What open_inventory did and saw.
 struct InventoryOpening {
     bool success = false;

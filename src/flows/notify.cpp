@@ -8,6 +8,7 @@
 
 #include "flows/webhook_transport.h"
 #include "foundation/progress.h"
+#include "foundation/text.h"
 #include "os/clock.h"
 
 namespace flows::notify {
@@ -22,13 +23,6 @@ std::map<os::Hwnd, double> _last_alert;  // on the monotonic clock: when the las
 std::string webhook_snapshot() {
     std::lock_guard lock(state_lock);
     return _webhook;
-}
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 void say(const std::string& text) { foundation::progress::line(redact(text)); }
@@ -57,7 +51,7 @@ std::vector<std::uint8_t> png_of(const cv::Mat& frame) {
 }  // namespace
 
 void set_webhook(const std::optional<std::string>& url) {
-    std::string address = url ? trimmed(*url) : std::string();
+    std::string address = url ? foundation::text::strip(*url) : std::string();
     std::lock_guard lock(state_lock);
     _webhook.swap(address);
 }

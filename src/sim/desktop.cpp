@@ -72,8 +72,11 @@ void Desktop::Impl::log_input(InputLogEntry entry) {
 
 void Desktop::Impl::pump() {
     double t = now_monotonic();
-    for (auto& [hwnd, w] : windows)
-        if (w.spec.content) w.spec.content->advance(t);
+    for (auto& [hwnd, w] : windows) {
+        if (!w.spec.content) continue;
+        w.spec.content->advance(t);
+        for (auto& call : w.spec.content->take_due_calls()) due_calls.push_back(std::move(call));
+    }
 }
 
 void Desktop::Impl::raise(os::Hwnd hwnd) {
@@ -416,16 +419,27 @@ os::WallTime Desktop::now() const {
 }
 
 void Desktop::sleep(double seconds) {
-    if (!(seconds > 0)) return;
+    if (!(seconds > 0)) return run_due_calls();
+    bool slept = false;
     {
         std::lock_guard g(impl_->m);
         if (impl_->virtual_mode) {
             impl_->virtual_now += seconds;
             impl_->pump();
-            return;
+            slept = true;
         }
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (!slept) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    run_due_calls();
+}
+
+void Desktop::run_due_calls() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard g(impl_->m);
+        calls.swap(impl_->due_calls);
+    }
+    for (auto& call : calls) call();
 }
 
 // ---- the current desktop ----

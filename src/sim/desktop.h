@@ -173,7 +173,10 @@ public:
     bool virtual_time() const;
     double monotonic() const;
     os::WallTime now() const;
+    // Waits (in virtual time: moves the clock on), then runs the calls window contents handed over.
     void sleep(double seconds);
+    // The calls window contents handed over so far, made outside every lock.
+    void run_due_calls();
 
     // ---- the boundary's view (called by the os:: functions) ----
     struct Impl;

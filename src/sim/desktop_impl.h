@@ -114,6 +114,7 @@ struct Desktop::Impl {
 
     std::vector<InputLogEntry> input_log;
     std::vector<CallLogEntry> call_log;
+    std::vector<std::function<void()>> due_calls;  // handed over by window contents, run unlocked
 
     ProcessRunner runner;
     std::shared_ptr<HostServices> host;

@@ -110,6 +110,7 @@ void Desktop::Impl::deliver_key(InputSource source, unsigned specific, unsigned 
     ev.alt_held = modifier_down(os::VK_MENU);
     ev.character = character;
     ev.injected = injected;
+    ev.elevated_sender = injected && admin;
     w->spec.content->on_key(ev);
 }
 
@@ -158,7 +159,7 @@ void Desktop::Impl::log_mouse_and_deliver(InputSource source, std::uint32_t flag
     if (!w || target != foreground || !w->spec.content) return;
     os::Rect c = w->client_on_screen();
     if (button != MouseButton::None && down && !c.contains(cursor)) return;
-    w->spec.content->on_mouse({button, down, {cursor.x - c.left, cursor.y - c.top}, injected});
+    w->spec.content->on_mouse({button, down, {cursor.x - c.left, cursor.y - c.top}, injected, injected && admin});
 }
 
 void Desktop::Impl::mouse_button(InputSource source, MouseButton button, bool down, std::uint32_t flags, bool injected) {

@@ -39,7 +39,7 @@ void GameClient::on_key(const KeyEvent& e) {
             if (!e.down && lost_keys_.erase(e.vk)) return;
         }
     }
-    if (e.injected && ignores_injected_) return;
+    if (e.injected && ignores_injected_ && !e.elevated_sender) return;
     receive(e);
 }
 
@@ -55,7 +55,7 @@ void GameClient::on_mouse(const MouseEvent& e) {
             if (!e.down && lost_buttons_.erase(e.button)) return;
         }
     }
-    if (e.injected && ignores_injected_) return;
+    if (e.injected && ignores_injected_ && !e.elevated_sender) return;
     receive(e);
 }
 

@@ -27,10 +27,12 @@ public:
     void on_mouse(const MouseEvent& e) override;
     void on_message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override;
     void advance(double monotonic) override;
+    std::vector<std::function<void()>> take_due_calls() override;
 
     // ---- scenario controls ----
     void set_lag(double seconds);
-    // An elevated game: it drops input that comes through the system queue.
+    // An elevated game: it drops input that comes through the system queue from a sender
+    // without administrator rights.
     void set_ignores_injected_input(bool ignores);
     void show_notice(const std::string& message);
     // A game message box that appears once the desktop's clock reaches `monotonic`.
@@ -70,6 +72,22 @@ public:
     // them, nor their releases. Modifier keys are never lost.
     void lose_clicks(int count);
     void lose_keys(int count);
+
+    // What the game refuses or skips (game_client_refusals.cpp): a hotkey such as "ctrl+8"
+    // ignored for its next `presses` presses (a negative count: for good; 0: no longer); auto
+    // battle that neither Alt+K nor its button toggles; its button not shown; the storage hotkey
+    // opening the storage and the Kafra notice at once, without the selection dialog.
+    void ignore_hotkey(const std::string& hotkey, int presses);
+    void freeze_auto_battle(bool frozen = true);
+    void hide_auto_battle(bool hidden = true);
+    void open_storage_without_select(bool direct = true);
+
+    // A test's own step once the clock reaches `monotonic`, or right after `action` happens for
+    // the `occurrence`-th time (game_client_calls.cpp). It runs outside the client's and the
+    // desktop's locks, at the desktop's next wait, so it may use the desktop and the program's
+    // process-wide state.
+    void call_at(double monotonic, std::function<void()> call);
+    void call_after(GameAction action, std::function<void()> call, int occurrence = 1);
 
     // ---- reading back ----
     ClientState state() const;
@@ -123,6 +141,8 @@ private:
     int keys_to_lose_ = 0;
     std::set<MouseButton> lost_buttons_;      // pressed and lost: their releases are lost too
     std::set<unsigned> lost_keys_;
+
+    std::vector<std::function<void()>> due_calls_;  // test steps due, for the desktop to run
 };
 
 }  // namespace sim

@@ -35,6 +35,7 @@ void dismiss_notice(ClientState& s) {
 
 void open_storage_select(ClientState& s) {
     if (s.is_open(ClientWindow::StorageSelect) || s.is_open(ClientWindow::Storage)) return;
+    if (s.refusals.storage_without_select) return open_storage(s);
     s.select_option = -1;
     s.open(ClientWindow::StorageSelect);
 }
@@ -43,6 +44,10 @@ void confirm_storage_select(ClientState& s) {
     if (s.select_option != 0) return;  // only the first storage is rented
     s.close(ClientWindow::StorageSelect);
     s.select_option = -1;
+    open_storage(s);
+}
+
+void open_storage(ClientState& s) {
     s.storage_scroll = 0;
     if (s.storage_over_notice) {
         s.open(ClientWindow::KafraNotice);
@@ -69,6 +74,7 @@ void toggle_inventory(ClientState& s) {
 }
 
 void toggle_auto_battle(ClientState& s) {
+    if (s.refusals.auto_battle_frozen) return;
     s.auto_battle = !s.auto_battle;
     s.pending_actions.push_back(GameAction::AutoBattleToggled);
 }

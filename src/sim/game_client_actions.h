@@ -12,6 +12,8 @@ void show_notice(ClientState& s, std::string message);
 void dismiss_notice(ClientState& s);
 void open_storage_select(ClientState& s);
 void confirm_storage_select(ClientState& s);
+// The storage window and the Kafra notice, in the order the state asks for.
+void open_storage(ClientState& s);
 void close_storage(ClientState& s);
 void toggle_inventory(ClientState& s);
 void toggle_auto_battle(ClientState& s);

@@ -74,7 +74,7 @@ Spot hit_test(const ClientState& s, os::Point p) {
     if (s.chat_open && in(L::kChatLog, p)) return {SpotKind::ChatLogBody};
     if (in(L::kChatToggle, p)) return {SpotKind::ChatToggle};
     if (in(L::kChatInput, p)) return {SpotKind::ChatInput};
-    if (in(L::kAutoAttack, p)) return {SpotKind::AutoAttack};
+    if (in(L::kAutoAttack, p) && !s.refusals.auto_battle_hidden) return {SpotKind::AutoAttack};
     if (in(L::kStatus, p) || in(L::kMinimap, p) || in(L::kHotbar, p)) return {SpotKind::Hud};
     return {SpotKind::Map};
 }

@@ -88,10 +88,12 @@ void game_key(ClientState& s, const KeyEvent& e, bool alt) {
     char key = static_cast<char>(is_letter_key(e.vk) ? e.vk - 'A' + 'a' : e.vk);
     if (s.ctrl) {
         s.game_keys.push_back(std::string("ctrl+") + key);
+        if (hotkey_ignored(s, s.game_keys.back())) return;
         if (key == '8') actions::open_storage_select(s);
         if (key == '7') actions::use_hotbar_item(s);
     } else if (alt) {
         s.game_keys.push_back(std::string("alt+") + key);
+        if (hotkey_ignored(s, s.game_keys.back())) return;
         if (key == 'e') actions::toggle_inventory(s);
         if (key == 'k') actions::toggle_auto_battle(s);
     }

@@ -57,7 +57,7 @@ void hotbar(cv::Mat& img) {
 void hud(const ClientState& state, cv::Mat& img) {
     status_panel(img);
     minimap(img);
-    art::auto_attack_button(img, L::kAutoAttack, state.auto_battle);
+    if (!state.refusals.auto_battle_hidden) art::auto_attack_button(img, L::kAutoAttack, state.auto_battle);
     hotbar(img);
 }
 

@@ -13,6 +13,7 @@
 #include "sim/game_client_look.h"
 #include "sim/game_client_placement.h"
 #include "sim/game_client_quirks.h"
+#include "sim/game_client_refusals.h"
 
 namespace sim {
 
@@ -52,7 +53,9 @@ struct GameClientSetup {
     };
     int weight = 10355;
     int weight_max = 24300;
-    bool ignores_injected_input = false;  // an elevated game: input from the system queue is dropped
+    // An elevated game: input through the system queue from a sender without administrator
+    // rights is dropped.
+    bool ignores_injected_input = false;
     os::Handle keyboard_layout = kLayoutUs;
     Placement placement;                  // where the windows stand; the default layout unless moved
     Look look;                            // how its pictures come out; clean unless changed
@@ -126,6 +129,8 @@ struct ClientState {
     int map_clicks = 0;
     int notices_shown = 0;
     std::vector<GameAction> pending_actions;  // done since the owner last looked
+    // what a scenario makes the game refuse or skip
+    Refusals refusals;
 
     bool is_open(ClientWindow w) const;
     void open(ClientWindow w);            // opens on top, or raises an open one

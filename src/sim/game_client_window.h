@@ -15,7 +15,7 @@ namespace sim {
 struct GameWindowOptions {
     std::string title = "Vostrani : Zero Global";
     std::string image_path = "C:\\Games\\Vostrani\\Vosexe.exe";
-    bool elevated = false;      // the game runs elevated and drops input from the system queue
+    bool elevated = false;      // the game runs elevated: the system queue reaches it only from elevated senders
     bool print_black = false;   // PrintWindow answers for this window with a black image
 };
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include <opencv2/core.hpp>
 
@@ -18,6 +20,7 @@ struct KeyEvent {
     bool alt_held = false;     // Alt was down: the window receives WM_SYSKEYDOWN
     char32_t character = 0;    // set for KEYEVENTF_UNICODE input, vk is then 0
     bool injected = true;      // false for input from the hardware (or the input driver)
+    bool elevated_sender = false;  // injected by a program with administrator rights
 };
 
 enum class MouseButton { None, Left, Right };
@@ -27,6 +30,7 @@ struct MouseEvent {
     bool down = false;
     os::Point client;          // client coordinates of the cursor
     bool injected = true;
+    bool elevated_sender = false;
 };
 
 class WindowContent {
@@ -40,6 +44,8 @@ public:
     virtual void on_message(unsigned /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/) {}
     // Time has come to `monotonic` seconds; the content lets its pending reactions happen.
     virtual void advance(double /*monotonic*/) {}
+    // Calls the content wants made outside every lock; the desktop makes them at its next wait.
+    virtual std::vector<std::function<void()>> take_due_calls() { return {}; }
 };
 
 // A client area of one colour: the content of plain windows in tests.

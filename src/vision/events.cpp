@@ -2,6 +2,7 @@
 #include "vision/events.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "foundation/file_io.h"
@@ -12,6 +13,14 @@
 namespace vision {
 
 namespace {
+
+std::mutex counts_lock;
+std::map<std::string, long> counts;
+
+void count_search(std::string_view name) {
+    std::lock_guard lock(counts_lock);
+    ++counts[std::string(name)];
+}
 
 void add_entry_keys(Hit& hit, const EventEntry& entry) {
     hit.event = std::string(entry.name);
@@ -43,6 +52,11 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry) {
     return hit;
 }
 
+std::map<std::string, long> search_counts() {
+    std::lock_guard lock(counts_lock);
+    return counts;
+}
+
 Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled) {
     return find_events(frame, std::span(&name, 1), bundled).front();
 }
@@ -51,6 +65,7 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
     std::vector<TemplateRequest> requests;
     for (const std::string_view name : names) {
         const EventEntry& entry = event_entry(name);
+        count_search(entry.name);
         requests.push_back({spec_path(entry, bundled), entry.min_score, entry.region, entry.min_width.value_or(24),
                             entry.min_height.value_or(12), entry.scales});
     }
@@ -66,6 +81,7 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
 
 Hit find_event_in_box(const cv::Mat& frame, std::string_view name, const Box& box, int pad) {
     const EventEntry& entry = event_entry(name);
+    count_search(entry.name);
     const cv::Mat image = as_bgr(frame);
     const long long x0 = std::max(0LL, static_cast<long long>(box.x) - pad);
     const long long y0 = std::max(0LL, static_cast<long long>(box.y) - pad);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,10 @@ struct EventScan {
     const Hit& at(std::string_view name) const;
     ordered_json to_json() const;
 };
+
+// The searches each element has had in this process so far (find_event and find_event_in_box),
+// by element name: what a benchmark reads to tell how much recognition a flow asked for.
+std::map<std::string, long> search_counts();
 
 // Every element of the table, in table order, when `names` is empty.
 EventScan scan_events(const cv::Mat& frame, const std::vector<std::string>& names = {});

@@ -104,22 +104,6 @@ TEST_F(StorageRun, AFailingOrRaisingVisitFailsOnlyItsWindow) {
     expect_clean_end();
 }
 
-// The program's own visit, while the storage visit is not built in: every window fails and says why.
-TEST_F(StorageRun, TheProgramsOwnVisitNeverPassesForDone) {
-    games.push_back(client(16));
-    games.push_back(client(1072));
-    open();
-    ui->run.visit = app::run::default_visit();
-    tick_all();
-    run_once_to_the_end();
-    const std::string problem = "มีปัญหา — ขั้นตอนเก็บของยังไม่มีในโปรแกรมรุ่นนี้ ยังเก็บของไม่ได้";
-    EXPECT_TRUE(logged("จอ 1 " + problem + " จะข้ามไปจอถัดไป"));
-    EXPECT_TRUE(logged("จอ 2 " + problem + " จะข้ามไปจอถัดไป"));
-    EXPECT_EQ(summary(), "ไม่สำเร็จ — จอ 1: " + problem + " | จอ 2: " + problem);
-    EXPECT_EQ(ui->statuses.back(), (std::pair<std::string, QString>{"พร้อมเริ่ม", app::palette::red}));
-    expect_clean_end();
-}
-
 // The run takes its options from the snapshot of the start when the user-interface thread does not
 // answer in time; the late grab then changes nothing.
 class LateOptions : public StorageRun {

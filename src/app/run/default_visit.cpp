@@ -1,14 +1,13 @@
-// The program's visit of one game window. The storage visit (the per-window facade and its
-// confirm_storage) is not part of this build yet: until it is, every visit fails with this error,
-// which the run logs as that window's problem, so no run reports a visit that never happened.
+// The program's visit of one game window: a fresh per-window facade and its storage visit.
 #include "app/run/visit.h"
-#include "foundation/errors.h"
+#include "flows/bot.h"
 
 namespace app::run {
 
 Visit default_visit() {
-    return [](const foundation::window::GameWindow&, bool, int) -> VisitOutcome {
-        throw foundation::BotError("ขั้นตอนเก็บของยังไม่มีในโปรแกรมรุ่นนี้ ยังเก็บของไม่ได้");
+    return [](const foundation::window::GameWindow& window, bool enable_auto_battle, int use_item_times) {
+        const auto result = flows::bot::VostraniBot(window).confirm_storage(40.0, enable_auto_battle, use_item_times);
+        return VisitOutcome{result.success, result.message, result.cancelled};
     };
 }
 

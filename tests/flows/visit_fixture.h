@@ -1,0 +1,57 @@
+// Storage-visit tests: a client as hard to read as a real one, the waits of the visit shortened
+// through the configuration, the lag factor and the stop flag put back after each test, and the
+// readings of the input log that the visit's tests ask for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flows_fixture.h"
+#include "foundation/config.h"
+#include "sim/game_client_layout.h"
+
+namespace flows_test {
+
+namespace cfg = foundation::config;
+
+class VisitTest : public FlowTest {
+protected:
+    VisitTest();
+    ~VisitTest() override;
+
+    // A brighter scrolling field, capture noise of one grey level, the game's cursor in its
+    // pictures, and the storage's and the notice's texts a pixel off.
+    static sim::GameClientSetup hard_setup();
+    // For whole visits: the same client without capture noise, which makes every look many
+    // times dearer, with the storage and the inventory opening away from their usual places, and
+    // the storage's text where it belongs.
+    static sim::GameClientSetup visit_setup();
+
+    // Recognition runs several times slower under the sanitizers: there only the main road and
+    // the short roads run whole visits.
+    static bool under_sanitizers();
+
+    // Down presses of one virtual key (the specific key the log holds), with their times.
+    std::vector<double> key_down_times(unsigned vk) const;
+    // Every key-down in the log since `since`.
+    std::vector<sim::InputLogEntry> key_downs_since(double since) const;
+    // Left presses inside a client rectangle of the client, from `since` on.
+    int left_presses_in(const sim::GameClientWindow& client, const cv::Rect& part, double since = 0) const;
+
+    ScopedSetting<cfg::Setting<double>> lag_floor{cfg::LAG_FACTOR, 1.0};
+    ScopedSetting<cfg::Setting<double>> toggle_wait{cfg::TOGGLE_CONFIRM_WAIT, 1.5};
+    ScopedSetting<cfg::Setting<double>> notice_wait{cfg::KAFRA_NOTICE_WAIT, 3.0};
+    ScopedSetting<cfg::Setting<double>> select_wait{cfg::AFTER_SELECT_WAIT, 3.0};
+    // A visit stores one tab (two stacks) and withdraws one row, in short click bursts.
+    ScopedSetting<cfg::SharedSetting<cfg::IntList>> tabs{cfg::STORE_TABS, cfg::IntList{1}};
+    ScopedSetting<cfg::SharedSetting<cfg::IntList>> rows{cfg::STORAGE_WITHDRAW_SLOTS, cfg::IntList{1}};
+    ScopedSetting<cfg::SharedSetting<cfg::IntMap>> amounts{cfg::STORAGE_WITHDRAW_AMOUNTS, cfg::IntMap{{1, 120}}};
+    ScopedSetting<cfg::Setting<int>> clicks_min{cfg::STORE_CLICKS_MIN, 8};
+    ScopedSetting<cfg::Setting<int>> clicks_max{cfg::STORE_CLICKS_MAX, 10};
+    ScopedSetting<cfg::Setting<int>> item_times{cfg::USE_ITEM_TIMES, 0};
+    ScopedSetting<cfg::Setting<std::string>> item_key{cfg::USE_ITEM_KEY, std::string("ctrl+7")};
+    ScopedSetting<cfg::Setting<int>> cycles{cfg::STORAGE_REOPEN_CYCLES, 3};
+    ScopedSetting<cfg::Setting<double>> open_wait{cfg::OPEN_STORAGE_WAIT, 14.0};
+};
+
+}  // namespace flows_test
