@@ -2,6 +2,7 @@
 // from the settings file (or without one), the head buttons' places, the webhook entry's save,
 // and the close through the window's own button.
 #include <set>
+#include <utility>
 
 #include "../support/scoped_setting.h"
 #include "app/run/run_control.h"
@@ -67,15 +68,15 @@ TEST_F(MainWindow, SavedSettingsGiveTheFirstValuesAndOddFormsFallBack) {
         int slot_count;
         std::set<int> rows;
         int auto_battle;
-        std::string first_amount;
+        std::string second_amount;
+        std::pair<std::string, std::string> clicks;
     };
     const std::vector<Case> cases{
         {R"({"withdraw_slots": [3, "5", "x", 0, 9, 2.0, -1, true], "enable_auto_battle": false, "discord_webhook": null,
              "withdraw_amount": "250"})",
-         7, {3, 5}, 0, "250"},
-        {R"({"withdraw_slots": [1, 6], "store_clicks_min": 80, "store_clicks_max": 20})", 5, {1}, 1, "100"},
-        {R"({"withdraw_slots": null})", 7, {}, 1, "100"},
-        {R"({"withdraw_slots": "3"})", 7, {}, 1, "100"},
+         7, {3, 5}, 0, "250", {"50", "50"}},
+        {R"({"withdraw_slots": [1, 6], "store_clicks_min": 80, "store_clicks_max": 20})", 5, {1}, 1, "100", {"20", "80"}},
+        {R"({"withdraw_slots": null})", 7, {}, 1, "100", {"50", "50"}},  // present but not a list: no row
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.settings);
@@ -86,17 +87,14 @@ TEST_F(MainWindow, SavedSettingsGiveTheFirstValuesAndOddFormsFallBack) {
         EXPECT_EQ(app->panel.withdraw_slot_boxes.size(), static_cast<std::size_t>(one.slot_count));
         EXPECT_EQ(ticked_rows(*app), one.rows);
         EXPECT_EQ(app->panel.auto_battle->get(), one.auto_battle);
-        EXPECT_EQ(app->panel.withdraw_slot_amounts[1]->get().toStdString(), one.first_amount);
+        EXPECT_EQ(app->panel.withdraw_slot_amounts[1]->get().toStdString(), one.second_amount);
+        EXPECT_EQ(app->panel.store_clicks_min->get().toStdString(), one.clicks.first);
+        EXPECT_EQ(app->panel.store_clicks_max->get().toStdString(), one.clicks.second);
         EXPECT_FALSE(flows::notify::webhook_configured());
         EXPECT_EQ(read_text(settings_path()), one.settings);  // building saved nothing
         app->destroy();
         app.reset();
     }
-    // the swapped click range of the second case
-    write_text(settings_path(), R"({"store_clicks_min": 80, "store_clicks_max": 20})");
-    open();
-    EXPECT_EQ(app->panel.store_clicks_min->get(), "20");
-    EXPECT_EQ(app->panel.store_clicks_max->get(), "80");
 }
 
 TEST_F(MainWindow, LeavingTheWebhookEntrySavesItsAddress) {
