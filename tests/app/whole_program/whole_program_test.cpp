@@ -187,9 +187,9 @@ TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
         if (::chdir(folder.c_str()) == 0) ::execl((folder / "vostrani-bot").c_str(), "vostrani-bot", nullptr);
         ::_exit(127);
     }
-    // Up once its main window has written its first log line.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (read_text(folder / "bot.log").find("พร้อมแล้ว") == std::string::npos &&
+    // Up once its event loop runs: the start/stop key's line comes from the loop's first turns.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (read_text(folder / "bot.log").find("เพื่อเริ่มหรือหยุด") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ::kill(program, SIGINT);
