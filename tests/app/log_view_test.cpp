@@ -1,12 +1,16 @@
 // The main window's log view and its actions: the stamped line in the view and the file, the
-// copies with and without the machine report, the snapshot, the status line, and the webhook
-// address kept out of all of them.
+// copies with and without the machine report, the snapshot (none of a window while a run is
+// busy), the status line, and the webhook address kept out of all of them.
 #include <QKeySequence>
 #include <QTextCursor>
 
+#include <atomic>
+
 #include "../flows/https_server.h"
+#include "app/run/visit.h"
 #include "flows/notify.h"
 #include "flows/webhook_transport.h"
+#include "foundation/control.h"
 #include "foundation/file_io.h"
 #include "main_window_fixture.h"
 
@@ -91,6 +95,27 @@ TEST_F(LogView, ASnapshotIsCopiedAndOpenedAndAFailedOneLeavesTheClipboard) {
     EXPECT_TRUE(rows[1].starts_with("เซฟข้อมูลเครื่องไม่สำเร็จ — ")) << rows[1];
     EXPECT_EQ(clipboard(), "kept");
     EXPECT_EQ(desktop.recording_host()->opened_paths().size(), 1u);
+}
+
+TEST_F(LogView, ASnapshotDuringARunCapturesNoWindow) {
+    client({16, 40});
+    open();
+    std::atomic<bool> released = false;
+    app->run.visit = [&](const foundation::window::GameWindow&, bool, int) {
+        while (!released && !foundation::control::stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return app::run::VisitOutcome{.success = true, .message = "", .cancelled = false};
+    };
+    app->panel._select_all_windows();
+    QTest::mouseClick(app->once_btn, Qt::LeftButton);
+    ASSERT_TRUE(pump_until([&] { return app->busy(); }));
+    app->_save_snapshot();
+    released = true;
+    ASSERT_TRUE(pump_until([&] { return !app->busy(); }));
+    std::vector<std::string> notes;
+    for (const auto& entry : fs::recursive_directory_iterator(app::support::SNAPSHOT_DIR()))
+        if (entry.path().filename() == "game1.txt") notes.push_back(read_text(entry.path()));
+        else EXPECT_NE(entry.path().filename(), "game1.png");
+    EXPECT_EQ(notes, std::vector<std::string>{"ไม่ได้จับภาพ กำลังเก็บของอยู่"});
 }
 
 TEST_F(LogView, TheStatusLineChangesItsTextAndItsDotOnly) {
