@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libzip-dev
-  xvfb xauth fonts-tlwg-loma-otf
+  xvfb xauth libxtst6 fonts-tlwg-loma-otf
   g++-mingw-w64-x86-64-posix wine wine64
 )
 

@@ -31,9 +31,9 @@ void empty_own_data_folder() {
     }
 }
 
-DataFolderTest::DataFolderTest() {
+DataFolderTest::DataFolderTest(Clock clock) {
     empty_own_data_folder();
-    desktop.use_virtual_time();
+    if (clock == Clock::virtual_time) desktop.use_virtual_time();
     desktop.set_virtual_screen({0, 0, 2560, 1440});
     desktop.set_admin(true);  // keys go straight through the system queue
 }

@@ -1,6 +1,7 @@
-// The diagnostics and teaching tests' fixture: the process's own data folder emptied of what an
-// earlier test left (the program and its templates kept), and a simulated desktop in virtual time
-// whose game clients the program finds, captures and clicks through the system's input queue.
+// The diagnostics, teaching and main window tests' fixture: the process's own data folder emptied
+// of what an earlier test left (the program and its templates kept), and a simulated desktop
+// (in virtual time unless asked otherwise) whose game clients the program finds, captures and
+// clicks through the system's input queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ void empty_own_data_folder();
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    DataFolderTest();
+    enum class Clock { virtual_time, real_time };
+    // Threaded code (the main window with its run control and hotkeys) needs the real clock.
+    explicit DataFolderTest(Clock clock = Clock::virtual_time);
 
     static fs::path data();
     // The whole file as text; empty when it cannot be read.

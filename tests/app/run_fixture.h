@@ -30,6 +30,7 @@
 #include "foundation/progress.h"
 #include "os/clock.h"
 #include "os/foreground.h"
+#include "event_waits.h"
 #include "run_window.h"
 #include "sim/desktop.h"
 #include "sim/game_client_window.h"
@@ -39,30 +40,6 @@ namespace app_test {
 
 using app::run::VisitOutcome;
 using os::Hwnd;
-
-// Waits in real time (whatever clock the desktop keeps) until `condition` holds, at most
-// `seconds`, turning the user-interface thread's events meanwhile.
-inline bool pump_until(const std::function<bool()>& condition, double seconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-inline void pump_for(double seconds) {
-    pump_until([] { return false; }, seconds);
-}
-// The same wait with the user-interface thread blocked: nothing posted to it runs meanwhile.
-inline bool blocked_until(const std::function<bool()>& condition, double seconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // One call of the scripted visit, with the configuration values it found.
 struct VisitCall {

@@ -14,6 +14,8 @@
 namespace app {
 namespace {
 
+constexpr int kViewLeft = 480;
+
 class SimulatedDesktopSetup : public PlatformSetup {
 public:
     SimulatedDesktopSetup() {
@@ -23,6 +25,8 @@ public:
         sim::add_game_client(desktop_, {1072, 40});
         qt_face::ensure_app();
         view_.emplace(desktop_);
+        // To the right of where a 460-pixel main window lands on a bare display, so both show.
+        view_->move(kViewLeft, 0);
         view_->show();
         relay_.emplace(desktop_, &*view_);
     }

@@ -2,6 +2,7 @@
 // store options and the webhook entry, in the main window's look. Building saves nothing: boxes are
 // ticked before their commands are attached, and ticking runs no command.
 #include "app/palette.h"
+#include "app/ui_font.h"
 #include "app/settings/option_parsers.h"
 #include "app/settings/settings_panel.h"
 #include "app/settings/widget_text.h"
@@ -12,8 +13,6 @@ namespace app::settings {
 using namespace qt_face;
 
 namespace {
-
-CTkFont ui_font(int size, const QString& weight = "normal") { return CTkFont("Segoe UI", size, weight); }
 
 CTkLabel* muted_label(QWidget* parent, const QString& text) {
     return new CTkLabel(parent, {.text = text, .font = ui_font(12), .text_color = palette::muted});
