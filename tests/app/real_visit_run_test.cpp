@@ -1,6 +1,7 @@
 // The timed run with the program's own visit, end to end in virtual time: F9 typed into the
 // desktop's view starts it, two clients that are hard to read are visited in turn while their rows
-// tell which one is visited and when each is due again, and F9 stops the next visit under way.
+// tell which one is visited and when each is due again, and F9 stops the next visit under way; a
+// single run visits only the ticked client.
 #include <gtest/gtest.h>
 
 #include <QWindow>
@@ -120,6 +121,7 @@ protected:
         EXPECT_EQ(state.chat_typed, "");
     }
 
+    // the visit's waits, shortened as the visit's own tests shorten them
     ScopedSetting<config::Setting<double>> lag_floor{config::LAG_FACTOR, 1.0};
     ScopedSetting<config::Setting<double>> toggle_wait{config::TOGGLE_CONFIRM_WAIT, 1.5};
     ScopedSetting<config::Setting<double>> notice_wait{config::KAFRA_NOTICE_WAIT, 3.0};
