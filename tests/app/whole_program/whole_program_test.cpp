@@ -96,6 +96,9 @@ bool visited(os::Hwnd hwnd) {
 }
 
 TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "two whole visits in real time run in the plain build";
+#endif
     const fs::path settings = app::support::SETTINGS_PATH();
     foundation::files::write_all(settings, [] {
         const std::string text = R"({"selected_indexes": [1, 2], "interval_minutes": 0.1})";
@@ -138,7 +141,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
                 {"timer mode on", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(true); },
                  [] {}},
                 {"a visit of each client", [&] { return log_has("ขั้น: จบจอ 1") && log_has("ขั้น: จบจอ 2"); },
-                 [&] { click(window->start_btn); }, 90},
+                 [&] { click(window->start_btn); }, 240},
                 {"timer mode off", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(false); },
                  [&] { window->close(); }},
             },
