@@ -162,9 +162,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
     EXPECT_LT(view_frame.top(), window_frame.bottom());
 
     ASSERT_EQ(clients.size(), 2u);
-#ifdef VOSTRANI_STORAGE_VISIT_BUILT
     for (const os::Hwnd hwnd : clients) EXPECT_TRUE(visited(hwnd)) << hwnd;
-#endif
     const std::string log = read_text(app::support::LOG_PATH());
     EXPECT_NE(log.find("ขั้น: จบจอ 1\r\n"), std::string::npos);
     EXPECT_NE(log.find("ขั้น: จบจอ 2\r\n"), std::string::npos);
