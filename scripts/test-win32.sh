@@ -14,16 +14,28 @@ cmake -S tests/win32 -B "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$PWD/cm
 cmake --build "$dir" --parallel "$(nproc)"
 
 # Headless and quiet: no debug channels, no offer to install Mono or Gecko into the prefix.
-export WINEPREFIX="$PWD/$dir/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+case "$dir" in /*) ;; *) dir="$PWD/$dir" ;; esac
+export WINEPREFIX="$dir/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINELOADER=/usr/lib/wine/wine64
 cd "$dir"
 # One X server and one persistent wineserver for all the tests; both end with the run.
+# When Wine's desktop cannot reach the X server as it starts, Wine falls back without a word to a
+# display of its own (1024x768, nothing drawn), and every window and screen test then fails: so the
+# X driver is demanded, and the start is repeated until Wine sees the X server's screen.
 xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" bash -c '
   set -u
-  wineboot --init >/dev/null 2>&1
-  wineserver --persistent
-  # Windows without a window manager: Wine then has nobody to wait for when it shows one.
-  wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+  for attempt in 1 2 3; do
+    wineboot --init >/dev/null 2>&1
+    wineserver --persistent
+    wine reg add "HKCU\\Software\\Wine\\Drivers" /v Graphics /d x11 /f >/dev/null 2>&1
+    # Windows without a window manager: Wine then has nobody to wait for when it shows one.
+    wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+    screen=$(wine bin/win32_tests.exe --screen 2>/dev/null | tr -d "\r")
+    [ "$screen" = 1600x1200 ] && break
+    echo "Wine sees a ${screen:-missing} screen instead of the X server'"'"'s 1600x1200; starting it again"
+    wineserver --kill
+    sleep 2
+  done
   ctest --output-on-failure --timeout 300 -R "^win32\." "$@"
   status=$?
   wineserver --kill

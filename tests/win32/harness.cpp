@@ -84,6 +84,11 @@ int main(int argc, char** argv) {
         for (const auto& test : tests()) print_line(test.name);
         return 0;
     }
+    // The screen this process sees, for the runner to tell Wine's display from its fallback one.
+    if (argc >= 2 && std::strcmp(argv[1], "--screen") == 0) {
+        print_line(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+        return 0;
+    }
     const char* only = argc >= 3 && std::strcmp(argv[1], "--only") == 0 ? argv[2] : nullptr;
     int passed = 0;
     int failed = 0;
