@@ -13,6 +13,9 @@ jobs=$(nproc)
 
 if [ "${1:-}" != "--quick" ]; then
   ./scripts/build.sh build-sanitize -DVOSTRANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-  (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # A smaller quarantine than the default 256 MB: the tests free whole frames of several MB many
+  # times a second, and each one held back makes the next frame fault in fresh pages, which doubled
+  # the pass's time; 32 MB still holds the last frames back for use-after-free checks.
+  (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure --parallel "$jobs" --timeout 600)
 fi
