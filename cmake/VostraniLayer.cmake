@@ -22,6 +22,8 @@ function(vostrani_layer_tests layer)
   target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_DEPS} GTest::gmock ${gtest})
   # Test code mostly calls into the libraries; -O1 with line tables halves its share of the build.
   target_compile_options(${layer}_tests PRIVATE -O1 -g1)
-  gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60
+  # Parameters are named in the tests; the printed value (for some, raw bytes with addresses) would
+  # make a test's name change from build to build and lose ctest's record of its cost.
+  gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
