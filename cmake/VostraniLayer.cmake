@@ -6,11 +6,6 @@ function(vostrani_layer name)
   target_link_libraries(${name} PUBLIC project_options ${ARG_DEPS})
 endfunction()
 
-# The test processes keep freed memory: by default glibc hands the large blocks of each template
-# search (DFT buffers, frames) back to the system and faults them in again at the next search,
-# which costs the recognition-heavy tests a fifth of their processor time.
-set(VOSTRANI_TEST_MALLOC "GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=1073741824")
-
 # One test executable per layer, its tests named "<layer>.<suite>.<test>" for ctest -R.
 # OWN_MAIN: the test folder brings its own main() (for example to create an application object first).
 function(vostrani_layer_tests layer)
@@ -27,7 +22,6 @@ function(vostrani_layer_tests layer)
   target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_DEPS} GTest::gmock ${gtest})
   # Test code mostly calls into the libraries; -O1 with line tables halves its share of the build.
   target_compile_options(${layer}_tests PRIVATE -O1 -g1)
-  list(APPEND ARG_ENVIRONMENT "${VOSTRANI_TEST_MALLOC}")
   gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
