@@ -7,6 +7,10 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
+# Test processes keep the memory they free: by default glibc hands the large blocks of each template
+# search (DFT buffers, frames) back to the system and faults them in again at the next search, which
+# costs the recognition-heavy tests a fifth of their processor time.
+export GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=1073741824
 ./scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 ./scripts/test-win32.sh

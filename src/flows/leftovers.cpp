@@ -2,6 +2,8 @@
 #include "flows/leftovers.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "flows/hotkeys.h"
 #include "flows/line_values.h"
@@ -37,6 +39,10 @@ struct PassOutcome {
 
 bool score_at_least(const vision::Hit& hit, double floor) { return hit.score >= floor; }
 
+// The windows a pass may close, searched together on one frame: the frame is turned grey and
+// summed once, where a search each would do it four times.
+constexpr std::string_view kLeftoverWindows[] = {"kafra_notice", "storage_select", "inventory", "kafra_storage"};
+
 vision::Point cancel_point(const vision::Box& dialog) {
     for (const auto& [name, point] : vision::dialog_points(dialog))
         if (name == "cancel") return point;
@@ -57,10 +63,11 @@ void close_inventory(const GameWindow& window, const cv::Mat& frame, const visio
 }
 
 PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_hotkey) {
-    const vision::Hit notice = vision::find_event(frame, "kafra_notice");
-    const vision::Hit select = vision::find_event(frame, "storage_select");
-    const vision::Hit inventory = vision::find_event(frame, "inventory");
-    const vision::Hit storage = vision::find_event(frame, "kafra_storage");
+    const std::vector<vision::Hit> hits = vision::find_events(frame, kLeftoverWindows);
+    const vision::Hit& notice = hits[0];
+    const vision::Hit& select = hits[1];
+    const vision::Hit& inventory = hits[2];
+    const vision::Hit& storage = hits[3];
     if (const auto game = _find_store_block_notice(frame)) {
         _handle_game_notice(window, frame, *game);
         return {"game_notice"};
@@ -124,10 +131,8 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
         if (outcome.done) break;
     }
     const cv::Mat final_frame = capture::grab_bgr(window);
-    report.leftover = {vision::find_event(final_frame, "kafra_notice").found,
-                       vision::find_event(final_frame, "storage_select").found,
-                       vision::find_event(final_frame, "inventory").found,
-                       vision::find_event(final_frame, "kafra_storage").found};
+    const std::vector<vision::Hit> left = vision::find_events(final_frame, kLeftoverWindows);
+    report.leftover = {left[0].found, left[1].found, left[2].found, left[3].found};
     capture::save_screenshot(final_frame, screenshot_name);
     progress::line("หลังปิด UI: " + show(report.leftover.to_json()));
     const LeftoverFlags& l = report.leftover;

@@ -130,7 +130,7 @@ private:
 
     // the pictures; reading a frame back counts as a capture
     Look look_;
-    mutable cv::Mat ground_;                  // the look's ground before scroll and light
+    mutable cv::Mat ground_;                  // the look's ground, lit, before scroll
     mutable long frames_ = 0;                 // pictures made so far
     mutable std::map<ClientWindow, long> shown_since_;  // the frame in which each open window first showed
     mutable std::optional<std::pair<int, long>> front_notice_;  // the message box in front, and since when

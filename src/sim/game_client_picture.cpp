@@ -29,7 +29,7 @@ void add_jitter(cv::Mat& img, int jitter, unsigned seed, long frame) {
 void GameClient::set_look(const Look& look) {
     std::lock_guard g(lock_);
     const bool same_ground = look.scene.ground == look_.scene.ground && look.scene.grey == look_.scene.grey &&
-                             look.seed == look_.seed;
+                             look.scene.brightness == look_.scene.brightness && look.seed == look_.seed;
     look_ = look;
     if (!same_ground) ground_.release();
 }
@@ -41,7 +41,7 @@ Look GameClient::look() const {
 
 void GameClient::draw(cv::Mat& client) const {
     const long frame = frames_++;
-    if (ground_.empty()) ground_ = art::ground_picture(look_.scene, look_.seed);
+    if (ground_.empty()) ground_ = art::lit_ground(look_.scene, look_.seed);
     const cv::Mat scene = art::scene_frame(ground_, look_.scene, frame);
 
     FrameParts parts;

@@ -88,6 +88,12 @@ cv::Mat ground_picture(const Scene& scene, unsigned seed) {
     return m;
 }
 
+cv::Mat lit_ground(const Scene& scene, unsigned seed) {
+    cv::Mat ground = ground_picture(scene, seed);
+    if (scene.brightness != 1.0) ground.convertTo(ground, -1, scene.brightness);
+    return ground;
+}
+
 cv::Mat scene_frame(const cv::Mat& ground, const Scene& scene, long frame) {
     const auto wrapped = [&](long step, int size) { return static_cast<int>(((step * frame) % size + size) % size); };
     const int dx = wrapped(scene.scroll_per_frame.x, ground.cols);
@@ -102,7 +108,6 @@ cv::Mat scene_frame(const cv::Mat& ground, const Scene& scene, long frame) {
         const cv::Point to(part % 2 ? ground.cols - dx : 0, part / 2 ? ground.rows - dy : 0);
         ground(from).copyTo(view(cv::Rect(to, from.size())));
     }
-    if (scene.brightness != 1.0) view.convertTo(view, -1, scene.brightness);
     return view;
 }
 

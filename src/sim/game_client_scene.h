@@ -15,8 +15,11 @@ const cv::Mat& game_scene();
 // 32 by 32 blocks of colours drawn from `seed`.
 cv::Mat ground_picture(const Scene& scene, unsigned seed);
 
-// The view of frame number `frame`: the ground moved by the scene's scroll, wrapping round, and
-// its brightness scaled.
+// The ground with the scene's brightness scaled: scaling is done sample by sample, so lighting the
+// ground once gives every frame the samples that lighting each view would.
+cv::Mat lit_ground(const Scene& scene, unsigned seed);
+
+// The view of frame number `frame`: the lit ground moved by the scene's scroll, wrapping round.
 cv::Mat scene_frame(const cv::Mat& ground, const Scene& scene, long frame);
 
 }  // namespace sim::art

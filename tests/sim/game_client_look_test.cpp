@@ -51,6 +51,28 @@ TEST(ClientLook, NightDimsTheGameViewButNotTheInterface) {
     EXPECT_EQ(largest_difference(dark(L::kAutoAttack), clean(L::kAutoAttack)), 0);
 }
 
+// The ground is lit once, not each view: every sample of a lit, scrolled frame is the clean
+// field's sample moved and scaled, and a new brightness is taken up from the next frame.
+TEST(ClientLook, ALitSceneScrollsAsTheCleanFieldScaled) {
+    sim::Look bright;
+    bright.scene.brightness = 1.3;
+    bright.scene.scroll_per_frame = {8, -4};
+    sim::GameClient c(looking(bright));
+    const cv::Mat clean = sim::GameClient(looking({})).frame();
+    c.frame();
+    const cv::Mat second = c.frame();
+    cv::Mat expected;
+    clean(kField + cv::Point(8, -4)).convertTo(expected, -1, 1.3);
+    EXPECT_EQ(largest_difference(second(kField), expected), 0);
+
+    sim::Look night = bright;
+    night.scene.brightness = 0.35;
+    c.set_look(night);
+    const cv::Mat third = c.frame();
+    clean(kField + cv::Point(16, -8)).convertTo(expected, -1, 0.35);
+    EXPECT_EQ(largest_difference(third(kField), expected), 0);
+}
+
 TEST(ClientLook, FlatAndCoarseGrounds) {
     sim::Look flat;
     flat.scene.ground = sim::Ground::Flat;
