@@ -24,6 +24,14 @@ function(vostrani_layer_tests layer)
   target_compile_options(${layer}_tests PRIVATE -O1 -g1)
   # Parameters are named in the tests; the printed value (for some, raw bytes with addresses) would
   # make a test's name change from build to build and lose ctest's record of its cost.
-  gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  gtest_discover_tests(${layer}_tests TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  # The environment is set on the discovered tests from a file ctest reads after the discovery's:
+  # passed through the discovery's PROPERTIES, a list keeps only its first variable.
+  if(ARG_ENVIRONMENT)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${layer}_tests_environment.cmake")
+    file(WRITE "${script}" "foreach(test IN LISTS ${layer}_tests_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${ARG_ENVIRONMENT}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+  endif()
 endfunction()
