@@ -169,6 +169,9 @@ bool is_extended_vk(unsigned vk);
 // The calling thread's simulated id.
 std::uint32_t current_thread_id();
 
+// The current desktop's state, as the boundary's functions reach it.
+inline Desktop::Impl& desk() { return current_desktop().impl(); }
+
 // Converts a BGR image into the boundary's 32-bit form.
 os::Bgra to_bgra(const cv::Mat& bgr);
 

@@ -3,21 +3,17 @@
 
 #include "sim/desktop_impl.h"
 
-namespace {
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-}  // namespace
-
 namespace os {
 
 Hwnd get_foreground_window() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("get_foreground_window", d.foreground);
     return d.foreground;
 }
 
 bool set_foreground_window(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     bool ok = d.foreground_allowed(hwnd, true);
     if (ok) d.make_foreground(hwnd);
@@ -26,7 +22,7 @@ bool set_foreground_window(Hwnd hwnd) {
 }
 
 void switch_to_this_window(Hwnd hwnd, bool alt_tab) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     bool ok = d.foreground_allowed(hwnd, false);
     if (ok) d.make_foreground(hwnd);
@@ -34,7 +30,7 @@ void switch_to_this_window(Hwnd hwnd, bool alt_tab) {
 }
 
 Hwnd set_focus(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     Hwnd previous = d.focus;
     bool ok = d.window(hwnd) && hwnd == d.foreground;
@@ -46,7 +42,7 @@ Hwnd set_focus(Hwnd hwnd) {
 std::uint32_t get_current_thread_id() { return sim::current_thread_id(); }
 
 bool attach_thread_input(std::uint32_t from_thread, std::uint32_t to_thread, bool attach) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     bool ok = false;
     if (from_thread != 0 && to_thread != 0 && from_thread != to_thread) {
@@ -64,14 +60,14 @@ bool attach_thread_input(std::uint32_t from_thread, std::uint32_t to_thread, boo
 }
 
 bool allow_set_foreground_window(std::uint32_t process_id) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("allow_set_foreground_window", 0, process_id);
     return true;
 }
 
 bool lock_set_foreground_window(unsigned code) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("lock_set_foreground_window", 0, code);
     return true;

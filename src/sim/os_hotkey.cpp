@@ -7,8 +7,6 @@
 
 namespace {
 
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-
 constexpr unsigned VK_F10 = 0x79;
 
 bool matches(const os::Msg& m, os::Hwnd hwnd, unsigned filter_min, unsigned filter_max) {
@@ -66,7 +64,7 @@ void run_pending_hooks(sim::Desktop::Impl& d, std::uint32_t me) {
 namespace os {
 
 bool register_hot_key(Hwnd hwnd, int id, unsigned modifiers, unsigned vk) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     unsigned mods = modifiers & ~MOD_NOREPEAT;
     std::uint32_t me = sim::current_thread_id();
@@ -84,7 +82,7 @@ bool register_hot_key(Hwnd hwnd, int id, unsigned modifiers, unsigned vk) {
 }
 
 bool unregister_hot_key(Hwnd hwnd, int id) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     std::uint32_t me = sim::current_thread_id();
     auto it = std::find_if(d.hotkeys.begin(), d.hotkeys.end(), [&](const sim::HotkeyEntry& h) {
@@ -97,7 +95,7 @@ bool unregister_hot_key(Hwnd hwnd, int id) {
 }
 
 bool peek_message(Msg& msg, Hwnd hwnd, unsigned filter_min, unsigned filter_max, unsigned remove) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::uint32_t me = sim::current_thread_id();
     run_pending_hooks(d, me);
     std::lock_guard g(d.m);
@@ -116,7 +114,7 @@ bool translate_message(const Msg& msg) {
 std::intptr_t dispatch_message(const Msg&) { return 0; }
 
 bool post_thread_message(std::uint32_t thread_id, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     if (thread_id == 0) return false;
     d.thread_state(thread_id).messages.push_back({0, message, wparam, lparam});
@@ -124,7 +122,7 @@ bool post_thread_message(std::uint32_t thread_id, unsigned message, std::uintptr
 }
 
 Handle set_windows_hook_ex(int id_hook, HookProc proc, Handle module, std::uint32_t thread_id) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     bool ok = id_hook == WH_KEYBOARD_LL && proc && module != 0 && thread_id == 0 && !d.hooks_refused;
     Handle handle = 0;
@@ -140,7 +138,7 @@ Handle set_windows_hook_ex(int id_hook, HookProc proc, Handle module, std::uint3
 }
 
 bool unhook_windows_hook_ex(Handle hook) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     auto it = std::find_if(d.hooks.begin(), d.hooks.end(), [&](const sim::HookEntry& h) { return h.handle == hook; });
     bool ok = it != d.hooks.end();

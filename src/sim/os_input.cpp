@@ -3,14 +3,10 @@
 
 #include "sim/desktop_impl.h"
 
-namespace {
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-}  // namespace
-
 namespace os {
 
 unsigned send_input(const std::vector<InputRecord>& inputs) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     for (const InputRecord& r : inputs) {
         if (r.type == INPUT_KEYBOARD)
@@ -22,13 +18,13 @@ unsigned send_input(const std::vector<InputRecord>& inputs) {
 }
 
 void keybd_event(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags, std::uintptr_t) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.key_input(sim::InputSource::KeybdEvent, vk, scan, flags, true);
 }
 
 void mouse_event(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::uint32_t data, std::uintptr_t) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     MouseInput mi;
     mi.dx = dx;
@@ -39,14 +35,14 @@ void mouse_event(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::uin
 }
 
 bool set_cursor_pos(int x, int y) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.move_cursor_to({x, y}, sim::InputSource::Cursor, 0, true);
     return true;
 }
 
 std::optional<Point> get_cursor_pos() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.cursor;
 }

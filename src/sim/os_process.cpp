@@ -6,8 +6,6 @@
 
 namespace {
 
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-
 constexpr std::uint32_t ERROR_INSUFFICIENT_BUFFER = 122;
 constexpr std::uint32_t ERROR_NO_MORE_FILES = 18;
 
@@ -31,7 +29,7 @@ std::string file_name_of(const std::string& path) {
 namespace os {
 
 Handle open_process(std::uint32_t access, bool, std::uint32_t pid) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     auto it = d.processes.find(pid);
     if (pid == 0 || it == d.processes.end()) {
@@ -51,7 +49,7 @@ Handle open_process(std::uint32_t access, bool, std::uint32_t pid) {
 }
 
 std::uint32_t get_current_process_id() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.own_pid;
 }
@@ -79,7 +77,7 @@ std::optional<std::string> get_module_file_name_ex(Handle process, Handle module
 }
 
 Handle create_toolhelp32_snapshot(std::uint32_t flags, std::uint32_t) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     if (d.snapshot_fails || !(flags & TH32CS_SNAPPROCESS)) {
         set_last_error(ERROR_ACCESS_DENIED);

@@ -6,33 +6,29 @@
 
 #include "sim/desktop_impl.h"
 
-namespace {
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-}  // namespace
-
 namespace os {
 
 std::uint64_t get_tick_count64() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     double seconds = d.uptime_at_start + (d.now_monotonic() - 1000.0);
     return seconds <= 0 ? 0 : static_cast<std::uint64_t>(std::llround(seconds * 1000.0));
 }
 
 std::string get_system_directory() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.system_directory;
 }
 
 bool is_user_an_admin() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.admin;
 }
 
 std::optional<bool> set_process_dpi_awareness_context(std::intptr_t context) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     if (!d.dpi_context_function) return std::nullopt;
     d.dpi_calls.push_back("SetProcessDpiAwarenessContext");
@@ -42,7 +38,7 @@ std::optional<bool> set_process_dpi_awareness_context(std::intptr_t context) {
 }
 
 std::optional<bool> set_process_dpi_awareness(int awareness) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     if (!d.dpi_shcore_function) return std::nullopt;
     d.dpi_calls.push_back("SetProcessDpiAwareness");
@@ -52,7 +48,7 @@ std::optional<bool> set_process_dpi_awareness(int awareness) {
 }
 
 bool set_process_dpi_aware() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.dpi_calls.push_back("SetProcessDPIAware");
     d.dpi_aware = true;
@@ -60,7 +56,7 @@ bool set_process_dpi_aware() {
 }
 
 std::optional<unsigned> get_dpi_for_window(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     if (!w) return 0u;
@@ -68,13 +64,13 @@ std::optional<unsigned> get_dpi_for_window(Hwnd hwnd) {
 }
 
 std::optional<unsigned> get_dpi_for_system() {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.system_dpi;
 }
 
 int get_system_metrics(int index) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     const Rect& v = d.vscreen;
     switch (index) {
@@ -89,7 +85,7 @@ int get_system_metrics(int index) {
 }
 
 std::optional<std::uint64_t> reg_query_number(RegistryRoot root, const std::string& subkey, const std::string& value) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     auto it = d.registry.find({root, subkey, value});
     if (it == d.registry.end()) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-sim::Desktop::Impl& desk() { return sim::current_desktop().impl(); }
-
 bool same_text_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -35,7 +33,7 @@ namespace os {
 bool enum_windows(const std::function<bool(Hwnd)>& callback) {
     std::vector<Hwnd> order;
     {
-        auto& d = desk();
+        auto& d = sim::desk();
         std::lock_guard g(d.m);
         d.log_call("enum_windows", 0);
         order = d.z;
@@ -46,7 +44,7 @@ bool enum_windows(const std::function<bool(Hwnd)>& callback) {
 }
 
 Hwnd find_window(const std::optional<std::string>& class_name, const std::optional<std::string>& title) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     for (Hwnd h : d.z) {
         const sim::SimWindow& w = d.windows.at(h);
@@ -58,20 +56,20 @@ Hwnd find_window(const std::optional<std::string>& class_name, const std::option
 }
 
 bool is_window(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     return d.window(hwnd) != nullptr;
 }
 
 bool is_window_visible(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     return w && w->spec.visible;
 }
 
 bool is_iconic(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("is_iconic", hwnd);
     sim::SimWindow* w = d.window(hwnd);
@@ -79,14 +77,14 @@ bool is_iconic(Hwnd hwnd) {
 }
 
 std::string get_window_text(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     return w ? w->spec.title : std::string();
 }
 
 std::string get_class_name(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
@@ -94,7 +92,7 @@ std::string get_class_name(Hwnd hwnd) {
 }
 
 std::uint32_t get_window_thread_process_id(Hwnd hwnd, std::uint32_t* pid) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     if (pid) *pid = w ? w->spec.pid : 0;
@@ -102,7 +100,7 @@ std::uint32_t get_window_thread_process_id(Hwnd hwnd, std::uint32_t* pid) {
 }
 
 Hwnd get_window(Hwnd hwnd, unsigned cmd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = existing(d, hwnd);
     if (!w) return 0;
@@ -115,14 +113,14 @@ Hwnd get_window(Hwnd hwnd, unsigned cmd) {
 }
 
 Hwnd get_top_window(Hwnd parent) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     if (parent != 0 || d.z.empty()) return 0;
     return d.z.front();
 }
 
 long get_window_long(Hwnd hwnd, int index) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = existing(d, hwnd);
     if (!w) return 0;
@@ -133,7 +131,7 @@ long get_window_long(Hwnd hwnd, int index) {
 }
 
 std::optional<Rect> get_client_rect(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = existing(d, hwnd);
     if (!w) return std::nullopt;
@@ -142,7 +140,7 @@ std::optional<Rect> get_client_rect(Hwnd hwnd) {
 }
 
 std::optional<Rect> get_window_rect(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = existing(d, hwnd);
     if (!w) return std::nullopt;
@@ -150,7 +148,7 @@ std::optional<Rect> get_window_rect(Hwnd hwnd) {
 }
 
 bool client_to_screen(Hwnd hwnd, Point& point) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     sim::SimWindow* w = d.window(hwnd);
     if (!w) return false;
@@ -161,7 +159,7 @@ bool client_to_screen(Hwnd hwnd, Point& point) {
 }
 
 bool show_window(Hwnd hwnd, int cmd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("show_window", hwnd, cmd);
     sim::SimWindow* w = d.window(hwnd);
@@ -181,7 +179,7 @@ bool show_window(Hwnd hwnd, int cmd) {
 }
 
 bool bring_window_to_top(Hwnd hwnd) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("bring_window_to_top", hwnd);
     if (!d.window(hwnd)) return false;
@@ -190,7 +188,7 @@ bool bring_window_to_top(Hwnd hwnd) {
 }
 
 bool set_window_pos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy, unsigned flags) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("set_window_pos", hwnd, static_cast<std::int64_t>(insert_after), flags);
     sim::SimWindow* w = d.window(hwnd);
@@ -207,7 +205,7 @@ bool set_window_pos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy, 
 }
 
 bool post_message(Hwnd hwnd, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
-    auto& d = desk();
+    auto& d = sim::desk();
     std::lock_guard g(d.m);
     d.log_call("post_message", hwnd, message, static_cast<std::int64_t>(lparam));
     sim::SimWindow* w = existing(d, hwnd);

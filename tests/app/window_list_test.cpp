@@ -9,12 +9,6 @@ namespace {
 
 using WindowList = PanelTest;
 
-std::vector<Hwnd> handles(const std::vector<GameWindow>& windows) {
-    std::vector<Hwnd> result;
-    for (const GameWindow& window : windows) result.push_back(window.hwnd);
-    return result;
-}
-
 int enumerations(const sim::Desktop& desktop) {
     int count = 0;
     for (const sim::CallLogEntry& call : desktop.call_log()) count += call.name == "enum_windows";

@@ -35,13 +35,13 @@ Sink into(const std::shared_ptr<Collected>& collected) {
 std::shared_ptr<Collected> make_collected() { return std::make_shared<Collected>(); }
 
 TEST(Progress, WithoutSinkLinesGoToTheStandardStreamsWhole) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     line("ขั้น: เปิดคลัง");
     error_line("callback failed");
     line("");
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, "ขั้น: เปิดคลัง\n\n");
     EXPECT_EQ(err, "callback failed\n");
 }
@@ -62,9 +62,9 @@ TEST(Progress, ScopedSinkTakesBothStreamsAndRestoresThePreviousSink) {
     EXPECT_EQ(outer->taken(), (std::vector<std::string>{"a", "d"}));
     EXPECT_EQ(inner->taken(), (std::vector<std::string>{"b", "c"}));
 
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     line("back on stdout");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "back on stdout\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "back on stdout\n");
 }
 
 TEST(Progress, SetSinkReturnsTheReplacedSinkAndEmptyMeansStandardStreams) {

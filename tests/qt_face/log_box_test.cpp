@@ -105,7 +105,7 @@ TEST(LogBox, RightClickMenuOffersTheThreeActionsInOrder) {
         menu->actions().at(1)->trigger();
         menu->close();
     });
-    emit box.customContextMenuRequested(QPoint(10, 10));
+    Q_EMIT box.customContextMenuRequested(QPoint(10, 10));
     EXPECT_EQ(offered, (QStringList{"คัดลอกที่เลือก", "คัดลอกทั้งหมด", "เซฟข้อมูลเครื่อง"}));
     EXPECT_EQ(ran, (std::vector<std::string>{"copy all"}));
     EXPECT_TRUE(box.findChildren<QMenu*>().isEmpty());

@@ -20,7 +20,7 @@ using client_test::centre;
 using client_test::Player;
 using client_test::with;
 
-constexpr unsigned VK_NUMPAD0 = 0x60;
+using client_test::VK_NUMPAD0;
 const cv::Point kDrop = L::kInventoryTitleTemplate.tl() + cv::Point(102, 108);
 
 void type_amount(Player& p, const std::string& digits) {

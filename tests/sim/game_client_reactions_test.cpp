@@ -20,7 +20,8 @@ using client_test::centre;
 using client_test::Player;
 using client_test::with;
 
-constexpr unsigned VK_HOME = 0x24, VK_NUMPAD0 = 0x60;
+using client_test::VK_NUMPAD0;
+constexpr unsigned VK_HOME = 0x24;
 
 TEST(ClientReactions, StorageOpensThroughTheSelectionDialogWithTheNoticeInFront) {
     sim::GameClient c;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game_client_recognition.h"
+#include "game_client_support.h"
 #include "sim/game_client.h"
 #include "sim/game_client_layout.h"
 #include "sim/game_client_templates.h"
@@ -17,14 +18,9 @@ using sim::ClientWindow;
 using sim::GameClientSetup;
 using sim::ItemKind;
 using sim::ItemStack;
+using client_test::with;
 
 cv::Mat frame_with(GameClientSetup setup) { return sim::GameClient(setup).frame(); }
-
-GameClientSetup with(std::vector<ClientWindow> windows) {
-    GameClientSetup s;
-    s.open_windows = std::move(windows);
-    return s;
-}
 
 const std::map<std::string, cv::Mat>& glyphs() {
     static const std::map<std::string, cv::Mat> all = [] {

@@ -12,6 +12,9 @@
 
 namespace client_test {
 
+// The number pad's first digit key; the others follow it.
+inline constexpr unsigned VK_NUMPAD0 = 0x60;
+
 inline cv::Point centre(const cv::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 inline sim::GameClientSetup with(std::vector<sim::ClientWindow> windows) {

@@ -14,11 +14,11 @@ namespace {
 
 using namespace vision;
 
-const cv::Scalar kWhite(250, 250, 250);
+const cv::Scalar kNearWhite(250, 250, 250);
 
 // White on the sampled rows first_row, first_row + step, ... (count of them), columns x0 to x1 - 1.
 void white_rows(cv::Mat& frame, int x0, int x1, int first_row, int count, int step = 4) {
-    for (int i = 0; i < count; ++i) frame(cv::Rect(x0, first_row + i * step, x1 - x0, 1)).setTo(kWhite);
+    for (int i = 0; i < count; ++i) frame(cv::Rect(x0, first_row + i * step, x1 - x0, 1)).setTo(kNearWhite);
 }
 
 TEST(WhitePanel, RunLengthLimitsAreInclusive) {
@@ -81,7 +81,7 @@ TEST(WhitePanel, InventoryPanelMustStartLeftOfTwoHundredTwenty) {
 
 TEST(WhitePanel, NothingToSampleGivesNone) {
     EXPECT_FALSE(_white_panel_box(cv::Mat()));
-    EXPECT_FALSE(_white_panel_box(vision_test::plain(600, 70, kWhite)));
+    EXPECT_FALSE(_white_panel_box(vision_test::plain(600, 70, kNearWhite)));
     EXPECT_FALSE(find_storage_panel_fallback(cv::Mat()).found);
 }
 

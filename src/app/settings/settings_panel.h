@@ -32,9 +32,9 @@ using WindowScan = std::shared_ptr<const WindowList>;
 
 // The tick memory a rebuild gathers before the old rows go; see _saved_window_checked.
 struct SavedTicks {
-    std::set<std::int64_t> hwnds;         // "selected_hwnds" as whole numbers
-    std::set<std::int64_t> indexes;       // "selected_indexes" likewise
-    std::set<std::int64_t> restarted;     // numbers saved ticked beside a handle no scanned window has
+    std::set<std::int64_t> hwnds{};       // "selected_hwnds" as whole numbers
+    std::set<std::int64_t> indexes{};     // "selected_indexes" likewise
+    std::set<std::int64_t> restarted{};   // numbers saved ticked beside a handle no scanned window has
     bool hwnd_still_there = false;        // a saved handle belongs to a scanned window
     bool key_present = false;             // the settings hold "selected_hwnds"
 };
