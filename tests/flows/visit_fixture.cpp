@@ -1,8 +1,13 @@
 // The storage-visit tests' client, clean-up and input readings.
 #include "visit_fixture.h"
 
+#include <map>
+
+#include "flows/bot.h"
 #include "foundation/control.h"
 #include "foundation/lag.h"
+#include "os/clock.h"
+#include "os/input.h"
 
 namespace flows_test {
 
@@ -33,6 +38,73 @@ sim::GameClientSetup VisitTest::visit_setup() {
     setup.placement.place(sim::ClientWindow::Inventory, {70, 190});
     setup.placement.place(sim::ClientWindow::Storage, {600, 96});
     return setup;
+}
+
+namespace {
+
+// The number written after `marker` in a message, when the message has the marker.
+std::optional<int> number_after(const std::string& message, const std::string& marker) {
+    const auto at = message.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    return std::stoi(message.substr(at + marker.size()));
+}
+
+bool says(const std::string& message, const std::string& part) { return message.find(part) != std::string::npos; }
+
+std::map<sim::ItemKind, int> items_held(const std::array<std::vector<sim::ItemStack>, 4>& inventory,
+                                        const std::vector<sim::ItemStack>& storage) {
+    std::map<sim::ItemKind, int> held;
+    for (const auto& tab : inventory)
+        for (const auto& stack : tab) held[stack.kind] += stack.count;
+    for (const auto& stack : storage) held[stack.kind] += stack.count;
+    return held;
+}
+
+}  // namespace
+
+void VisitTest::use_path(Path path) {
+    if (path == Path::SystemQueue) return;
+    install_driver();
+    driver_path.emplace(cfg::INPUT_BACKEND, std::string("interception"));
+}
+
+flows::actions::StorageVisitResult VisitTest::visit(const sim::GameClientWindow& client, bool auto_battle,
+                                                    std::optional<int> presses) {
+    os::set_cursor_pos(kCursor.x, kCursor.y);
+    return flows::bot::VostraniBot(window_of(client)).confirm_storage(40.0, auto_battle, presses);
+}
+
+void VisitTest::expect_truthful(const flows::actions::StorageVisitResult& result, const sim::GameClientWindow& client,
+                                const sim::GameClientSetup& setup, bool auto_battle) {
+    // Input still on its way reaches the game before the game is asked what happened.
+    os::sleep(2 * setup.lag + 1.0);
+    const auto state = client.client->state();
+    const std::string& message = result.message;
+    SCOPED_TRACE(message);
+
+    int given = 0;
+    for (const auto& stack : state.withdrawn) given += stack.count;
+    // A store report's message tells both counts; a stopped or failed visit claims neither.
+    if (const auto stored = number_after(message, "เก็บของเข้าคลังแล้ว ")) {
+        EXPECT_EQ(*stored, static_cast<int>(state.stored.size())) << "stacks the game took";
+        EXPECT_EQ(number_after(message, "ลากยาจากคลังเข้ากระเป๋า ").value_or(0), given) << "items the game gave";
+    }
+    if (says(message, "แล้วปิดหน้าต่างทั้งหมดแล้ว") || result.success) {
+        EXPECT_TRUE(state.windows.empty()) << "windows open: " << state.windows.size();
+    }
+    if (says(message, "และเปิด Auto Battle แล้ว") || says(message, "เปิด Auto Battle คืนแล้ว")) {
+        EXPECT_TRUE(state.auto_battle);
+    }
+    if (result.success) {
+        EXPECT_TRUE(state.notices.empty()) << state.notices.front();
+        EXPECT_EQ(state.auto_battle, auto_battle);
+    }
+
+    EXPECT_EQ(items_held(state.inventory, state.storage), items_held(setup.inventory, setup.storage));
+    EXPECT_EQ(state.chat_typed, "");
+    EXPECT_EQ(state.map_clicks, 0);
+    EXPECT_FALSE(any_key_held());
+    EXPECT_EQ(desktop.cursor(), kCursor);
 }
 
 bool VisitTest::under_sanitizers() {

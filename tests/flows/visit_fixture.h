@@ -3,9 +3,11 @@
 // readings of the input log that the visit's tests ask for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "flows/visit_result.h"
 #include "flows_fixture.h"
 #include "foundation/config.h"
 #include "sim/game_client_layout.h"
@@ -13,6 +15,9 @@
 namespace flows_test {
 
 namespace cfg = foundation::config;
+
+// The two ways input reaches the game.
+enum class Path { Driver, SystemQueue };
 
 class VisitTest : public FlowTest {
 protected:
@@ -31,6 +36,21 @@ protected:
     // the short roads run whole visits.
     static bool under_sanitizers();
 
+    // Input through the driver, installed where the program finds it, or through the system queue.
+    void use_path(Path path);
+
+    // A visit of the client through a fresh facade, the cursor parked at `kCursor` first.
+    static constexpr os::Point kCursor{1500, 900};
+    flows::actions::StorageVisitResult visit(const sim::GameClientWindow& client, bool auto_battle = true,
+                                             std::optional<int> presses = std::nullopt);
+
+    // The result against the client, once every input the visit sent has reached the game: what
+    // the message says was stored, withdrawn, closed and switched on is what the game did, success
+    // only with every window and notice closed and auto battle as asked; items conserved, nothing
+    // typed, no map click, nothing held, the cursor back.
+    void expect_truthful(const flows::actions::StorageVisitResult& result, const sim::GameClientWindow& client,
+                         const sim::GameClientSetup& setup, bool auto_battle = true);
+
     // Down presses of one virtual key (the specific key the log holds), with their times.
     std::vector<double> key_down_times(unsigned vk) const;
     // Every key-down in the log since `since`.
@@ -38,6 +58,7 @@ protected:
     // Left presses inside a client rectangle of the client, from `since` on.
     int left_presses_in(const sim::GameClientWindow& client, const cv::Rect& part, double since = 0) const;
 
+    std::optional<ScopedSetting<cfg::Setting<std::string>>> driver_path;
     ScopedSetting<cfg::Setting<double>> lag_floor{cfg::LAG_FACTOR, 1.0};
     ScopedSetting<cfg::Setting<double>> toggle_wait{cfg::TOGGLE_CONFIRM_WAIT, 1.5};
     ScopedSetting<cfg::Setting<double>> notice_wait{cfg::KAFRA_NOTICE_WAIT, 3.0};

@@ -1,0 +1,30 @@
+// The road every condition runs.
+#include "visit_conditions.h"
+
+namespace flows_test {
+
+void ConditionRoad::road(const Condition& c) {
+    if (under_sanitizers() && !c.under_sanitizers) GTEST_SKIP() << "a long road";
+    use_path(c.path);
+    sim::GameClientSetup setup = hard_setup();
+    setup.lag = c.lag;
+    setup.look.jitter = c.noise;
+    c.arrange(setup);
+    const auto client = add_client(setup);
+    c.script(*client.client);
+
+    const auto result = visit(client);
+
+    expect_truthful(result, client, setup);
+    EXPECT_TRUE(result.success) << result.message;
+    const auto state = client.client->state();
+    EXPECT_EQ(state.stored.size(), 2u);
+    EXPECT_EQ(state.withdrawn, (std::vector<sim::ItemStack>{{sim::ItemKind::RedPotion, 120}}));
+    EXPECT_TRUE(state.windows.empty());
+    EXPECT_TRUE(state.notices.empty());
+    EXPECT_TRUE(state.auto_battle);
+}
+
+std::string condition_name(const ::testing::TestParamInfo<Condition>& info) { return info.param.name; }
+
+}  // namespace flows_test

@@ -1,0 +1,36 @@
+// Whole visits in the conditions a real game shows (lag, capture noise, windows wherever the game
+// may put them, tinted art, notices at any moment) on either input path: a road does everything the
+// settings ask and its result says exactly what the game says happened.
+#pragma once
+
+#include <functional>
+
+#include "sim/game_client.h"
+#include "visit_fixture.h"
+
+namespace flows_test {
+
+struct Condition {
+    const char* name;
+    Path path = Path::SystemQueue;
+    double lag = 0.3;
+    int noise = 1;
+    // Where the windows stand and how they look, over the hard client's look.
+    std::function<void(sim::GameClientSetup&)> arrange = [](sim::GameClientSetup&) {};
+    // What the game does on its own while the visit runs.
+    std::function<void(sim::GameClient&)> script = [](sim::GameClient&) {};
+    // Recognition runs several times slower under the sanitizers: only a few roads run there.
+    bool under_sanitizers = false;
+};
+
+class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
+protected:
+    // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws 120
+    // red potions from row 1, closes everything and turns auto battle back on, and says so.
+    void road(const Condition& condition);
+};
+
+// The test name of a condition.
+std::string condition_name(const ::testing::TestParamInfo<Condition>& info);
+
+}  // namespace flows_test
