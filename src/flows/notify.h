@@ -20,7 +20,7 @@ inline constexpr const char* kWebhookNotSet = "ยังไม่ได้วา
 
 // Stores the address without surrounding white space; none stores the empty address.
 void set_webhook(const std::optional<std::string>& url);
-// The stored address has one of the two accepted prefixes.
+// The stored address has one of the two accepted prefixes and no blank or control character.
 bool webhook_configured();
 
 // One post of the payload: JSON alone, or multipart with the PNG when `image` holds bytes.

@@ -13,6 +13,10 @@ constexpr std::string_view kSecretEnds = " \t\r\n\"'()[]{}<>";
 }  // namespace
 
 bool is_webhook_address(const std::string& address) {
+    // A blank, tab, line break or other control character inside makes no address the service
+    // could be reached at, whatever the prefix.
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
     for (std::string_view prefix : kWebhookPrefixes)
         if (address.compare(0, prefix.size(), prefix) == 0) return true;
     return false;

@@ -12,6 +12,7 @@ namespace flows::notify::transport {
 namespace {
 
 constexpr double kNetworkWait = 12.0;
+constexpr double kPostLimit = 12.0;
 
 std::mutex seam_lock;
 std::optional<Seam> installed_seam;
@@ -65,6 +66,7 @@ void post(const std::string& url, const std::string& content_type, const std::st
     if (!easy) throw WebhookError("curl_easy_init failed");
     const std::optional<Seam> seam = current_seam();
     const double wait = seam ? seam->timeout_seconds : kNetworkWait;
+    const double limit = seam ? seam->post_limit_seconds : kPostLimit;
 
     List headers;
     append(headers, "Content-Type: " + content_type);
@@ -88,19 +90,24 @@ void post(const std::string& url, const std::string& content_type, const std::st
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_USERAGENT, "VostraniBot");
-    // Each network wait, not the whole post: the connection (with its handshake), then any
-    // stretch in which not one byte moves.
+    // Each network wait: the connection (with its handshake), then any stretch in which not one
+    // byte moves.
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(wait * 1000));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(wait)));
+    // And the whole post: a reply that trickles in keeps every wait short yet never ends.
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limit * 1000));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, drop_reply);
     if (seam) apply_seam(h, *seam, connect_to);
 
     const CURLcode result = curl_easy_perform(h);
-    if (result != CURLE_OK) throw WebhookError(error[0] ? error : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status >= 300) throw WebhookError("HTTP Error " + std::to_string(status));
+    // A 2xx status line means the service took the message; a reply cut short after it changes
+    // nothing, and calling it a failure would post the alert again.
+    if (status >= 200 && status < 300) return;
+    if (result != CURLE_OK) throw WebhookError(error[0] ? error : curl_easy_strerror(result));
+    throw WebhookError("HTTP Error " + std::to_string(status));
 }
 
 }  // namespace flows::notify::transport

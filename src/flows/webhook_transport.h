@@ -1,5 +1,6 @@
 // The HTTPS post of a webhook message, over libcurl: https only, the peer and its host name
-// verified, no redirect followed, 12 s to connect and 12 s without a byte moving.
+// verified, no redirect followed, 12 s to connect, 12 s without a byte moving and 12 s for the
+// whole post.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,8 @@
 
 namespace flows::notify::transport {
 
-// Sends the body with POST and drops the reply. WebhookError with libcurl's own text when the
+// Sends the body with POST and drops the reply. Done once a 2xx status line has come, whatever
+// becomes of the rest of the reply; otherwise WebhookError with libcurl's own text when the
 // transfer fails, "HTTP Error <code>" for a status outside 2xx.
 void post(const std::string& url, const std::string& content_type, const std::string& body);
 
@@ -19,7 +21,8 @@ void post(const std::string& url, const std::string& content_type, const std::st
 struct Seam {
     std::string ca_file;
     std::vector<std::string> connect_to;
-    double timeout_seconds = 12.0;
+    double timeout_seconds = 12.0;     // each network wait
+    double post_limit_seconds = 12.0;  // the whole post
 };
 void set_seam(std::optional<Seam> seam);
 

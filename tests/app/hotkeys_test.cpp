@@ -146,7 +146,15 @@ protected:
         return ui->log.empty() ? "" : ui->log.back();
     }
 
+    // Sends the service's host to `server`, with waits and a post limit fit for a test.
+    void route_to(const flows_test::HttpsServer& server) {
+        flows::notify::transport::set_seam(flows::notify::transport::Seam{
+            authority.write_certificate(data_folder).string(),
+            {"discord.com:443:127.0.0.1:" + std::to_string(server.port())}, 2.0, post_limit_seconds});
+    }
+
     flows_test::TestAuthority authority;
+    double post_limit_seconds = flows::notify::transport::Seam{}.post_limit_seconds;
 };
 
 TEST_F(WebhookTest, TheTestButtonSavesThenPostsThroughTheSender) {
@@ -155,13 +163,13 @@ TEST_F(WebhookTest, TheTestButtonSavesThenPostsThroughTheSender) {
     int status = 500;
     flows_test::HttpsServer server(authority.issue("discord.com"),
                                    [&](const flows_test::ReceivedRequest&) { return flows_test::Reply::with(status); });
-    const auto authority_file = authority.write_certificate(data_folder);
-    flows::notify::transport::set_seam(flows::notify::transport::Seam{
-        authority_file.string(), {"discord.com:443:127.0.0.1:" + std::to_string(server.port())}, 2.0});
+    route_to(server);
 
     EXPECT_EQ(test_with(""), "วางลิงก์ Discord webhook ก่อน แล้วกดทดสอบ");
     EXPECT_EQ(test_with("https://example.com/api/hooks/1"), "วางลิงก์ Discord webhook ก่อน แล้วกดทดสอบ");
     EXPECT_EQ(app::settings::saved_webhook(ui->panel._saved), "https://example.com/api/hooks/1");  // saved all the same
+    EXPECT_EQ(test_with(QString(kAddress) + " 2"), "วางลิงก์ Discord webhook ก่อน แล้วกดทดสอบ");
+    EXPECT_EQ(test_with(QString(kAddress) + "\t2"), "วางลิงก์ Discord webhook ก่อน แล้วกดทดสอบ");
     EXPECT_TRUE(server.requests().empty());
 
     EXPECT_EQ(test_with(kAddress), "ส่งทดสอบไม่สำเร็จ (HTTP Error 500)");
@@ -170,6 +178,25 @@ TEST_F(WebhookTest, TheTestButtonSavesThenPostsThroughTheSender) {
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_NE(server.requests()[1].body.find("ทดสอบแจ้งเตือนจาก Vostrani Bot"), std::string::npos);
     for (const std::string& line : ui->log) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+}
+
+// The button waits on the user-interface thread, so a reply that trickles in must not hold it past
+// the post's limit.
+TEST_F(WebhookTest, TheTestButtonGivesUpOnATrickledReply) {
+    client(16);
+    open();
+    post_limit_seconds = 1.5;
+    for (const flows_test::Pace pace : {flows_test::Pace::trickled_head, flows_test::Pace::trickled_body}) {
+        flows_test::HttpsServer server(authority.issue("discord.com"), [pace](const flows_test::ReceivedRequest&) {
+            return flows_test::Reply::with(500, pace);
+        });
+        route_to(server);
+        const flows_test::StopUnlessDoneWithin deadline(server, 60);
+        const std::string said = test_with(kAddress);
+        EXPECT_EQ(said.rfind("ส่งทดสอบไม่สำเร็จ (Operation timed out after", 0), 0u) << said;
+        EXPECT_FALSE(deadline.stopped()) << said;
+        EXPECT_EQ(said.find(kToken), std::string::npos) << said;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
@@ -104,6 +105,17 @@ std::string lower(std::string text) {
     return text;
 }
 
+void write_all(SSL* ssl, const std::string& text) { SSL_write(ssl, text.data(), static_cast<int>(text.size())); }
+
+// Waits up to `milliseconds` for the client to speak; it says nothing more after its request, so
+// anything readable is its leaving.
+bool client_gone(SSL* ssl, int socket, int milliseconds) {
+    pollfd waiting{socket, POLLIN, 0};
+    if (::poll(&waiting, 1, milliseconds) <= 0) return false;
+    char buffer[256];
+    return SSL_read(ssl, buffer, sizeof buffer) <= 0;
+}
+
 std::string reason_of(int status) {
     switch (status) {
         case 200: return "OK";
@@ -113,6 +125,32 @@ std::string reason_of(int status) {
         case 500: return "Internal Server Error";
         default: return "Status";
     }
+}
+
+// Writes `text` one byte at a time, 0.1 s apart, over and over, until the client goes away or the
+// server stops.
+void trickle(SSL* ssl, int socket, const std::string& text, const std::atomic<bool>& stopping) {
+    for (std::size_t at = 0; !stopping; at = (at + 1) % text.size()) {
+        if (SSL_write(ssl, &text[at], 1) <= 0 || client_gone(ssl, socket, 100)) return;
+    }
+}
+
+void respond(SSL* ssl, int socket, const Reply& reply, const std::atomic<bool>& stopping) {
+    const std::string status_line = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
+    if (reply.pace == Pace::trickled_head) {
+        write_all(ssl, status_line);
+        return trickle(ssl, socket, "X-Wait: 1\r\n", stopping);
+    }
+    std::string head = status_line;
+    for (const std::string& extra : reply.extra_headers) head += extra + "\r\n";
+    const std::string content = reply.status == 204 ? "" : "{\"ok\": true}";
+    std::size_t announced = content.size();
+    if (reply.pace == Pace::cut_short) announced += 100;
+    if (reply.pace == Pace::trickled_body) announced += 1000000;
+    head += "Content-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n";
+    write_all(ssl, head + content);
+    if (reply.pace == Pace::trickled_body) return trickle(ssl, socket, " ", stopping);
+    SSL_shutdown(ssl);
 }
 
 }  // namespace
@@ -275,20 +313,30 @@ void HttpsServer::answer(int socket) {
     }
     const Reply reply = handler_ ? handler_(request) : Reply{};
     if (reply.silent) {
-        while (!stopping_) {
-            pollfd waiting{socket, POLLIN, 0};
-            if (::poll(&waiting, 1, 20) > 0 && SSL_read(ssl, buffer, sizeof buffer) <= 0) break;  // the client gave up
+        while (!stopping_ && !client_gone(ssl, socket, 20)) {
         }
     } else {
-        std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
-        for (const std::string& extra : reply.extra_headers) response += extra + "\r\n";
-        const std::string content = reply.status == 204 ? "" : "{\"ok\": true}";
-        response += "Content-Length: " + std::to_string(content.size()) + "\r\nConnection: close\r\n\r\n" + content;
-        SSL_write(ssl, response.data(), static_cast<int>(response.size()));
-        SSL_shutdown(ssl);
+        respond(ssl, socket, reply, stopping_);
     }
     SSL_free(ssl);
     ERR_clear_error();
+}
+
+StopUnlessDoneWithin::StopUnlessDoneWithin(HttpsServer& server, double seconds)
+    : thread_([this, &server, seconds] {
+          std::unique_lock lock(lock_);
+          if (done_changed_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return done_; })) return;
+          stopped_ = true;
+          server.stop();
+      }) {}
+
+StopUnlessDoneWithin::~StopUnlessDoneWithin() {
+    {
+        std::lock_guard lock(lock_);
+        done_ = true;
+    }
+    done_changed_.notify_all();
+    thread_.join();
 }
 
 int closed_port() {

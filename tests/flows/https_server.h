@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,14 +50,24 @@ struct ReceivedRequest {
     bool has_header(const std::string& name) const;
 };
 
+// How the reply goes out after its status line.
+enum class Pace {
+    whole,          // at once
+    cut_short,      // the body ends 100 bytes before its announced length, and the connection closes
+    trickled_head,  // header lines, one byte every 0.1 s, never ending
+    trickled_body,  // the head, then a long body one byte every 0.1 s; the body never ends
+};
+
 struct Reply {
     int status = 204;
     std::vector<std::string> extra_headers;  // such as "Location: https://..."
     bool silent = false;                     // reads the request and never answers
+    Pace pace = Pace::whole;                 // a trickle lasts until the client goes away
 
-    static Reply with(int status) {
+    static Reply with(int status, Pace pace = Pace::whole) {
         Reply reply;
         reply.status = status;
+        reply.pace = pace;
         return reply;
     }
     static Reply never() {
@@ -78,6 +89,8 @@ public:
     int port() const { return port_; }
     std::vector<ReceivedRequest> requests() const;
     int connections() const { return connections_.load(); }
+    // Ends any trickle or silent reply (its connection closes) and takes no further connection.
+    void stop() { stopping_ = true; }
 
 private:
     void serve();
@@ -92,6 +105,24 @@ private:
     std::atomic<int> connections_{0};
     mutable std::mutex lock_;
     std::vector<ReceivedRequest> requests_;
+    std::thread thread_;
+};
+
+// Stops the server unless the scope ends within `seconds`: a client that would wait for a trickle
+// forever then fails its test instead of hanging it.
+class StopUnlessDoneWithin {
+public:
+    StopUnlessDoneWithin(HttpsServer& server, double seconds);
+    ~StopUnlessDoneWithin();
+    StopUnlessDoneWithin(const StopUnlessDoneWithin&) = delete;
+    StopUnlessDoneWithin& operator=(const StopUnlessDoneWithin&) = delete;
+    bool stopped() const { return stopped_.load(); }
+
+private:
+    std::mutex lock_;
+    std::condition_variable done_changed_;
+    bool done_ = false;
+    std::atomic<bool> stopped_{false};
     std::thread thread_;
 };
 

@@ -2,7 +2,6 @@
 #include "webhook_fixture.h"
 
 #include "flows/notify.h"
-#include "flows/webhook_transport.h"
 
 namespace flows_test {
 
@@ -27,7 +26,7 @@ HttpsServer& WebhookTest::serve(const Credentials& credentials, HttpsServer::Han
 
 void WebhookTest::route_to(int port) {
     flows::notify::transport::set_seam(flows::notify::transport::Seam{
-        authority_file.string(), {"discord.com:443:127.0.0.1:" + std::to_string(port)}, 1.0});
+        authority_file.string(), {"discord.com:443:127.0.0.1:" + std::to_string(port)}, 1.0, post_limit_seconds});
 }
 
 }  // namespace flows_test

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "flows/webhook_transport.h"
 #include "flows_fixture.h"
 #include "https_server.h"
 
@@ -25,6 +26,9 @@ protected:
     HttpsServer& serve(const Credentials& credentials, HttpsServer::Handler handler = {});
     // Sends the service's host to a port of 127.0.0.1.
     void route_to(int port);
+
+    // The whole post's limit from the next route on; a test of a trickled reply lowers it.
+    double post_limit_seconds = flows::notify::transport::Seam{}.post_limit_seconds;
 
     TestAuthority authority;
     std::filesystem::path authority_file;

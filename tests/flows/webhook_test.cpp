@@ -41,6 +41,10 @@ TEST(WebhookAddress, AcceptedForms) {
         {"https://DISCORD.com/api/webhooks/1/abc", false},
         {"https://discord.com/api/1/abc", false},
         {"https://discord.com.evil.example/api/webhooks/1/abc", false},
+        {"https://discord.com/api/webhooks/1/a b", false},
+        {"https://discord.com/api/webhooks/1/a\tb", false},
+        {"https://discord.com/api/webhooks/1/a\r\nb", false},
+        {"https://discord.com/api/webhooks/1/a\x7f", false},
         {"   ", false},
         {std::nullopt, false},
     };
@@ -143,7 +147,6 @@ TEST_F(Webhook, TransportRefusals) {
         const char* name;
         std::function<void()> arrange;
         std::string says;  // of libcurl's own text
-        std::string address = kAddress;
     };
     const Case cases[] = {
         {"unknown authority", [&] { serve(stranger.issue("discord.com")); }, "unable to get local issuer certificate"},
@@ -151,13 +154,10 @@ TEST_F(Webhook, TransportRefusals) {
         {"silent server", [&] { serve([](const ReceivedRequest&) { return Reply::never(); }); }, "too slow"},
         {"no handshake", [&] { route_to(mute.port()); }, "timeout"},
         {"refused port", [&] { route_to(closed_port()); }, "Couldn't connect to server"},
-        {"blank inside", [&] { serve(); }, "bad/illegal format",
-         "https://discord.com/api/webhooks/1234567890/SECRET token"},
     };
     for (const Case& c : cases) {
         server.reset();
         c.arrange();
-        flows::notify::set_webhook(c.address);
         const std::string text = failure_of_test_post();
         EXPECT_NE(text.find(c.says), std::string::npos) << c.name << ": " << text;
         EXPECT_EQ(text.find("SECRET"), std::string::npos) << c.name << ": " << text;
@@ -170,18 +170,55 @@ TEST_F(Webhook, TransportRefusals) {
 
 TEST_F(Webhook, NoAddressRaisesBeforeConnecting) {
     serve();
-    flows::notify::set_webhook("   ");
-    EXPECT_EQ(failure_of_test_post(), "ยังไม่ได้วางลิงก์ Discord webhook");
+    for (const std::string address : {"   ", "https://discord.com/api/webhooks/1234567890/SECRET token"}) {
+        flows::notify::set_webhook(address);
+        EXPECT_EQ(failure_of_test_post(), "ยังไม่ได้วางลิงก์ Discord webhook") << address;
+    }
     EXPECT_EQ(server->connections(), 0);
 }
 
 TEST_F(Webhook, AFailedAlertKeepsTheTokenOutOfItsLine) {
     serve([](const ReceivedRequest&) { return Reply::with(500); });
-    flows::notify::set_webhook(std::string(kAddress) + " trailing");  // kept whole: only the ends are trimmed
     const auto client = add_client();
     EXPECT_FALSE(flows::notify::alert_game_notice(window_of(client)));
     for (const std::string& line : lines.all()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_FALSE(lines.starting("ส่ง Discord ไม่สำเร็จ (").empty());
+}
+
+// A reply that trickles in keeps each network wait short; the post's own limit ends it, as the run
+// worker's alert shows.
+TEST_F(Webhook, ATrickledErrorReplyEndsAtThePostLimit) {
+    post_limit_seconds = 1.5;
+    const auto window = window_of(add_client());
+    std::size_t failures = 0;
+    for (const Pace pace : {Pace::trickled_head, Pace::trickled_body}) {
+        serve([pace](const ReceivedRequest&) { return Reply::with(500, pace); });
+        const StopUnlessDoneWithin deadline(*server, 60);
+        EXPECT_FALSE(flows::notify::alert_game_notice(window));
+        EXPECT_FALSE(deadline.stopped()) << static_cast<int>(pace);
+        EXPECT_EQ(lines.starting("ส่ง Discord ไม่สำเร็จ (Operation timed out after").size(), ++failures)
+            << static_cast<int>(pace);
+    }
+    for (const std::string& line : lines.all()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+}
+
+// Once a 2xx status line has come the service has the message, whatever becomes of the rest of
+// the reply: the alert counts as sent and its window cools down.
+TEST_F(Webhook, A2xxStatusLineDeliversTheAlertWhateverFollows) {
+    post_limit_seconds = 1.5;
+    const auto window = window_of(add_client());
+    for (const Pace pace : {Pace::cut_short, Pace::trickled_body}) {
+        flows::notify::detail::forget_alerts();
+        serve([pace](const ReceivedRequest&) { return Reply::with(200, pace); });
+        const StopUnlessDoneWithin deadline(*server, 60);
+        EXPECT_TRUE(flows::notify::alert_game_notice(window)) << static_cast<int>(pace);
+        EXPECT_FALSE(deadline.stopped()) << static_cast<int>(pace);
+        EXPECT_FALSE(flows::notify::alert_game_notice(window)) << static_cast<int>(pace);
+        EXPECT_EQ(server->requests().size(), 1u) << static_cast<int>(pace);
+    }
+    EXPECT_EQ(lines.starting("ส่งแจ้งเตือน Discord แล้ว สำหรับจอ 1").size(), 2u);
+    EXPECT_EQ(lines.starting("เจอกล่องข้อความเกมซ้ำ จะยังไม่ส่ง Discord อีกรอบ").size(), 2u);
+    EXPECT_TRUE(lines.starting("ส่ง Discord ไม่สำเร็จ").empty());
 }
 
 }  // namespace
