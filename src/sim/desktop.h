@@ -167,6 +167,9 @@ public:
     std::vector<CallLogEntry> call_log() const;
     void clear_logs();
     cv::Mat screen() const;  // the whole virtual screen, BGR
+    // Grows whenever what the screen shows may have changed (windows, the foreground, what a
+    // window's content shows); the same count, the same picture. Lets the clients catch up first.
+    std::uint64_t changes() const;
 
     // ---- the clock ----
     void use_virtual_time(double start_monotonic = 1000.0);

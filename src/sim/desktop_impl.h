@@ -65,6 +65,19 @@ struct ThreadState {
     os::Handle layout = 0x04090409;
 };
 
+// What a shown window puts on the screen, its content's pixels aside (desktop_changes.cpp).
+struct WindowLook {
+    os::Hwnd hwnd = 0;
+    os::Rect rect;
+    os::Rect client;
+    std::string title;
+    bool active = false;
+    bool blacked = false;  // its captures fail: the client area shows black
+    const WindowContent* content = nullptr;
+    std::uint64_t content_changes = 0;
+    friend bool operator==(const WindowLook&, const WindowLook&) = default;
+};
+
 struct Desktop::Impl {
     mutable std::recursive_mutex m;
 
@@ -125,6 +138,11 @@ struct Desktop::Impl {
     double virtual_now = 0;
     double virtual_epoch_offset = 0;
     std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
+
+    // the screen's changes: the windows as last looked at, top first, and the count
+    os::Rect looked_screen;
+    std::vector<WindowLook> looked;
+    std::uint64_t screen_changes = 0;
 
     // ---- internal operations; the caller holds `m` ----
     SimWindow* window(os::Hwnd hwnd);

@@ -28,6 +28,7 @@ public:
     void on_message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override;
     void advance(double monotonic) override;
     std::vector<std::function<void()>> take_due_calls() override;
+    std::uint64_t changes() const override;
 
     // ---- scenario controls ----
     void set_lag(double seconds);
@@ -135,6 +136,9 @@ private:
     mutable std::map<ClientWindow, long> shown_since_;  // the frame in which each open window first showed
     mutable std::optional<std::pair<int, long>> front_notice_;  // the message box in front, and since when
     std::optional<os::Point> pointer_;        // where the cursor is, as the game last saw it move
+    // grows with every change of the state, the look or the cursor the pictures are made from, and
+    // with every picture while the look changes from frame to frame
+    mutable std::uint64_t changes_ = 0;
 
     // lost input
     int clicks_to_lose_ = 0;
