@@ -77,11 +77,13 @@ public:
     // What the game refuses or skips (game_client_refusals.cpp): a hotkey such as "ctrl+8"
     // ignored for its next `presses` presses (a negative count: for good; 0: no longer); auto
     // battle that neither Alt+K nor its button toggles; its button not shown; the storage hotkey
-    // opening the storage and the Kafra notice at once, without the selection dialog.
+    // opening the storage and the Kafra notice at once, without the selection dialog; message
+    // boxes that stay whatever confirms them.
     void ignore_hotkey(const std::string& hotkey, int presses);
     void freeze_auto_battle(bool frozen = true);
     void hide_auto_battle(bool hidden = true);
     void open_storage_without_select(bool direct = true);
+    void keep_notices(bool stay = true);
 
     // A test's own step once the clock reaches `monotonic`, or right after `action` happens for
     // the `occurrence`-th time (game_client_calls.cpp). It runs outside the client's and the

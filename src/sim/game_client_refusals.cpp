@@ -44,4 +44,10 @@ void GameClient::open_storage_without_select(bool direct) {
     ++changes_;
 }
 
+void GameClient::keep_notices(bool stay) {
+    std::lock_guard g(lock_);
+    state_.refusals.notices_stay = stay;
+    ++changes_;
+}
+
 }  // namespace sim
