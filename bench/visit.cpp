@@ -7,6 +7,7 @@
 // screen element.
 //   bench_visit [iterations] [main|storage-never-opens|notice-stays]
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const auto folder = std::filesystem::temp_directory_path() / "bench_visit_shots";
+    // A folder of its own: benches running side by side must not clear each other's.
+    const auto folder = std::filesystem::temp_directory_path() / ("bench_visit_shots_" + std::to_string(getpid()));
     cfg::SCREENSHOT_DIR.set(folder.string());
     cfg::INPUT_BACKEND.set("sendinput");
     cfg::STORE_TABS.set(cfg::IntList{1});
