@@ -71,6 +71,7 @@ void Desktop::Impl::log_input(InputLogEntry entry) {
 }
 
 void Desktop::Impl::pump() {
+    const OwnWork own(*this);
     double t = now_monotonic();
     for (auto& [hwnd, w] : windows) {
         if (!w.spec.content) continue;
@@ -379,6 +380,7 @@ void Desktop::clear_logs() {
 
 cv::Mat Desktop::screen() const {
     std::lock_guard g(impl_->m);
+    const OwnWork own(*impl_);
     impl_->pump();
     return impl_->compose(impl_->vscreen);
 }

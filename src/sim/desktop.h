@@ -167,6 +167,14 @@ public:
     std::vector<CallLogEntry> call_log() const;
     void clear_logs();
     cv::Mat screen() const;  // the whole virtual screen, BGR
+    // Grows whenever what the screen shows may have changed (windows, the foreground, what a
+    // window's content shows); the same count, the same picture. Lets the clients catch up first.
+    std::uint64_t changes() const;
+    // The processor time of the desktop's own work so far: its clients' reactions, drawing the
+    // windows and the screen, handing out captures. Taken as the whole process's time while that
+    // work runs, so that the image library's worker threads count with it: a figure to subtract
+    // from the process's time when nothing else works meanwhile, as in a visit on one thread.
+    double own_processor_seconds() const;
 
     // ---- the clock ----
     void use_virtual_time(double start_monotonic = 1000.0);

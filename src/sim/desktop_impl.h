@@ -65,6 +65,19 @@ struct ThreadState {
     os::Handle layout = 0x04090409;
 };
 
+// What a shown window puts on the screen, its content's pixels aside (desktop_changes.cpp).
+struct WindowLook {
+    os::Hwnd hwnd = 0;
+    os::Rect rect;
+    os::Rect client;
+    std::string title;
+    bool active = false;
+    bool blacked = false;  // its captures fail: the client area shows black
+    const WindowContent* content = nullptr;
+    std::uint64_t content_changes = 0;
+    friend bool operator==(const WindowLook&, const WindowLook&) = default;
+};
+
 struct Desktop::Impl {
     mutable std::recursive_mutex m;
 
@@ -126,6 +139,15 @@ struct Desktop::Impl {
     double virtual_epoch_offset = 0;
     std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
 
+    // the screen's changes: the windows as last looked at, top first, and the count
+    os::Rect looked_screen;
+    std::vector<WindowLook> looked;
+    std::uint64_t screen_changes = 0;
+
+    // the processor time of the desktop's own work, and how deep such work is nested now
+    double own_seconds = 0;
+    int own_depth = 0;
+
     // ---- internal operations; the caller holds `m` ----
     SimWindow* window(os::Hwnd hwnd);
     double now_monotonic() const;
@@ -158,6 +180,20 @@ struct Desktop::Impl {
     cv::Mat render_window(const SimWindow& w);  // the whole window rectangle, BGR
     bool captures_fail(const SimWindow& w) const { return now_monotonic() < w.captures_fail_until; }
     cv::Mat compose(const os::Rect& area);     // the screen as it shows `area`, BGR
+};
+
+// Counts the processor time of the desktop's own work while it lives into `own_seconds`, once
+// however deeply such work nests; the caller holds `m` (desktop_own_work.cpp).
+class OwnWork {
+public:
+    explicit OwnWork(Desktop::Impl& desk);
+    ~OwnWork();
+    OwnWork(const OwnWork&) = delete;
+    OwnWork& operator=(const OwnWork&) = delete;
+
+private:
+    Desktop::Impl& desk_;
+    double start_ = 0;
 };
 
 // Key tables of the US layout (desktop_keys.cpp).

@@ -46,6 +46,7 @@ void GameClient::on_key(const KeyEvent& e) {
 void GameClient::on_mouse(const MouseEvent& e) {
     {
         std::lock_guard g(lock_);
+        if (look_.cursor && pointer_ != e.client) ++changes_;
         pointer_ = e.client;
         if (e.button != MouseButton::None) {
             if (e.down && (lost_buttons_.contains(e.button) || clicks_to_lose_ > 0)) {
@@ -80,6 +81,7 @@ void GameClient::run_until(double monotonic) {
         double next_input = pending_.empty() ? monotonic + 1 : pending_.front().due;
         double next_step = timed_.empty() ? monotonic + 1 : timed_.begin()->first;
         if (std::min(next_input, next_step) > monotonic) return;
+        ++changes_;
         if (next_step <= next_input) {
             Step step = std::move(timed_.begin()->second);
             timed_.erase(timed_.begin());
@@ -134,6 +136,7 @@ void GameClient::set_ignores_injected_input(bool ignores) {
 void GameClient::show_notice(const std::string& message) {
     std::lock_guard g(lock_);
     actions::show_notice(state_, message);
+    ++changes_;
 }
 
 void GameClient::notice_at(double monotonic, const std::string& message) {
@@ -149,6 +152,7 @@ void GameClient::notice_after(GameAction action, const std::string& message, int
 void GameClient::place(ClientWindow window, cv::Point top_left) {
     std::lock_guard g(lock_);
     state_.placement.place(window, top_left);
+    ++changes_;
 }
 
 void GameClient::place_at(double monotonic, ClientWindow window, cv::Point top_left) {
@@ -164,6 +168,7 @@ void GameClient::place_after(GameAction action, ClientWindow window, cv::Point t
 void GameClient::place_message_box(const cv::Rect& box) {
     std::lock_guard g(lock_);
     state_.placement.message_box = box;
+    ++changes_;
 }
 
 void GameClient::place_message_box_at(double monotonic, const cv::Rect& box) {

@@ -28,6 +28,7 @@ public:
     void on_message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) override;
     void advance(double monotonic) override;
     std::vector<std::function<void()>> take_due_calls() override;
+    std::uint64_t changes() const override;
 
     // ---- scenario controls ----
     void set_lag(double seconds);
@@ -76,11 +77,13 @@ public:
     // What the game refuses or skips (game_client_refusals.cpp): a hotkey such as "ctrl+8"
     // ignored for its next `presses` presses (a negative count: for good; 0: no longer); auto
     // battle that neither Alt+K nor its button toggles; its button not shown; the storage hotkey
-    // opening the storage and the Kafra notice at once, without the selection dialog.
+    // opening the storage and the Kafra notice at once, without the selection dialog; message
+    // boxes that stay whatever confirms them.
     void ignore_hotkey(const std::string& hotkey, int presses);
     void freeze_auto_battle(bool frozen = true);
     void hide_auto_battle(bool hidden = true);
     void open_storage_without_select(bool direct = true);
+    void keep_notices(bool stay = true);
 
     // A test's own step once the clock reaches `monotonic`, or right after `action` happens for
     // the `occurrence`-th time (game_client_calls.cpp). It runs outside the client's and the
@@ -135,6 +138,9 @@ private:
     mutable std::map<ClientWindow, long> shown_since_;  // the frame in which each open window first showed
     mutable std::optional<std::pair<int, long>> front_notice_;  // the message box in front, and since when
     std::optional<os::Point> pointer_;        // where the cursor is, as the game last saw it move
+    // grows with every change of the state, the look or the cursor the pictures are made from, and
+    // with every picture while the look changes from frame to frame
+    mutable std::uint64_t changes_ = 0;
 
     // lost input
     int clicks_to_lose_ = 0;

@@ -30,7 +30,7 @@ void show_notice(ClientState& s, std::string message) {
 }
 
 void dismiss_notice(ClientState& s) {
-    if (!s.notices.empty()) s.notices.pop_front();
+    if (!s.notices.empty() && !s.refusals.notices_stay) s.notices.pop_front();
 }
 
 void open_storage_select(ClientState& s) {

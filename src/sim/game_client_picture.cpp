@@ -32,11 +32,17 @@ void GameClient::set_look(const Look& look) {
                              look.scene.brightness == look_.scene.brightness && look.seed == look_.seed;
     look_ = look;
     if (!same_ground) ground_.release();
+    ++changes_;
 }
 
 Look GameClient::look() const {
     std::lock_guard g(lock_);
     return look_;
+}
+
+std::uint64_t GameClient::changes() const {
+    std::lock_guard g(lock_);
+    return changes_;
 }
 
 void GameClient::draw(cv::Mat& client) const {
@@ -47,6 +53,8 @@ void GameClient::draw(cv::Mat& client) const {
     FrameParts parts;
     parts.scene = &scene;
     parts.outlines = look_.outlines;
+    // The next picture differs from this one while the view scrolls, the noise is new or a fade goes on.
+    bool next_differs = look_.scene.scroll_per_frame != cv::Point(0, 0) || look_.jitter > 0;
     std::erase_if(shown_since_, [&](const auto& shown) { return !state_.is_open(shown.first); });
     for (ClientWindow w : state_.windows) {
         const long since = shown_since_.try_emplace(w, frame).first->second;
@@ -56,6 +64,7 @@ void GameClient::draw(cv::Mat& client) const {
         paint.drift = drift->second;
         const int fade = drift->second.fade_frames;
         if (fade > 0) paint.alpha = std::min(1.0, static_cast<double>(frame - since + 1) / fade);
+        next_differs = next_differs || paint.alpha < 1.0;
     }
     parts.message_box.drift = look_.message_box_drift;
     if (!state_.notices.empty()) {
@@ -64,7 +73,9 @@ void GameClient::draw(cv::Mat& client) const {
         if (!front_notice_ || front_notice_->first != front) front_notice_ = {front, frame};
         const int fade = look_.message_box_drift.fade_frames;
         if (fade > 0) parts.message_box.alpha = std::min(1.0, static_cast<double>(frame - front_notice_->second + 1) / fade);
+        next_differs = next_differs || parts.message_box.alpha < 1.0;
     }
+    if (next_differs) ++changes_;
     if (look_.cursor && pointer_) parts.cursor = cv::Point(pointer_->x, pointer_->y);
 
     render_frame(state_, client, parts);

@@ -45,31 +45,37 @@ void GameClient::close_after(GameAction action, ClientWindow window, int occurre
 void GameClient::set_tab_icons_colourless(bool colourless) {
     std::lock_guard g(lock_);
     state_.quirks.colourless_tabs = colourless;
+    ++changes_;
 }
 
 void GameClient::refuse_tab(int tab) {
     std::lock_guard g(lock_);
     state_.quirks.stuck_tabs.insert(tab);
+    ++changes_;
 }
 
 void GameClient::swallow_tab_clicks(int count) {
     std::lock_guard g(lock_);
     state_.quirks.tab_clicks_to_swallow = std::max(0, count);
+    ++changes_;
 }
 
 void GameClient::hide_weight_digits(bool hidden) {
     std::lock_guard g(lock_);
     state_.quirks.weight_digits_hidden = hidden;
+    ++changes_;
 }
 
 void GameClient::refuse_withdrawal(ItemKind kind) {
     std::lock_guard g(lock_);
     state_.quirks.refused_withdrawals.insert(kind);
+    ++changes_;
 }
 
 void GameClient::set_quantity_look(QuantityLook look) {
     std::lock_guard g(lock_);
     state_.quirks.quantity_look = look;
+    ++changes_;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // What a scenario makes the game refuse or skip around a storage visit: hotkeys ignored for their
 // first presses or for good, an auto battle that no key or click toggles, its button not shown,
-// and the storage hotkey opening the storage at once, without the selection dialog.
+// the storage hotkey opening the storage at once, without the selection dialog, and message boxes
+// that no confirmation takes away.
 #pragma once
 
 #include <map>
@@ -18,6 +19,7 @@ struct Refusals {
     bool auto_battle_frozen = false;
     bool auto_battle_hidden = false;
     bool storage_without_select = false;         // the storage and the Kafra notice open at once
+    bool notices_stay = false;                   // neither Enter nor a message box's button dismisses it
 };
 
 namespace reactions {

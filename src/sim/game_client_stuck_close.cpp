@@ -33,6 +33,7 @@ void GameClient::set_close_ignores_clicks(ClientWindow window, bool ignores) {
         state_.stuck_close.insert(window);
     else
         state_.stuck_close.erase(window);
+    ++changes_;
 }
 
 }  // namespace sim

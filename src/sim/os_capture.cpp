@@ -22,6 +22,7 @@ std::optional<Bgra> print_window(Hwnd hwnd, unsigned flags) {
         }
         case sim::PrintMode::Normal: break;
     }
+    const sim::OwnWork own(d);
     d.pump();
     return sim::to_bgra(d.render_window(*w));
 }
@@ -31,6 +32,7 @@ std::optional<Bgra> grab_screen(const Rect& area) {
     std::lock_guard g(d.m);
     d.log_call("grab_screen", 0, area.left, area.top);
     if (area.width() <= 0 || area.height() <= 0) return std::nullopt;
+    const sim::OwnWork own(d);
     d.pump();
     return sim::to_bgra(d.compose(area));
 }

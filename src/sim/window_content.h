@@ -38,6 +38,9 @@ public:
     virtual ~WindowContent() = default;
     // Draws the whole client area into `client`, a BGR image of the client size.
     virtual void paint(cv::Mat& client) = 0;
+    // Grows whenever the next paint may draw another picture than the last; the same count, the
+    // same picture.
+    virtual std::uint64_t changes() const { return 0; }
     virtual void on_key(const KeyEvent&) {}
     virtual void on_mouse(const MouseEvent&) {}
     // A posted window message, such as WM_INPUTLANGCHANGEREQUEST.

@@ -1,5 +1,6 @@
-// The simulated desktop's view: it repaints when the desktop's picture changed, and only then; keys
-// typed in it, and the hotkey keys typed in any window of the program, reach the desktop.
+// The simulated desktop's view: it composes the screen when the desktop changed and repaints when
+// the picture did, and only then; keys typed in it, and the hotkey keys typed in any window of the
+// program, reach the desktop.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,29 +30,57 @@ void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-TEST(DesktopView, RepaintsOnlyWhenTheDesktopsPictureChanged) {
+// A client area that counts how often the screen was composed with it.
+class CountedContent : public sim::SolidContent {
+public:
+    CountedContent() : SolidContent(cv::Scalar(30, 160, 90)) {}
+    void paint(cv::Mat& client) override {
+        ++paints;
+        SolidContent::paint(client);
+    }
+    int paints = 0;
+};
+
+os::Hwnd add_window(sim::Desktop& desktop, const os::Rect& client, std::shared_ptr<sim::WindowContent> content = {}) {
+    sim::WindowSpec spec;
+    spec.client = client;
+    spec.content = std::move(content);
+    return desktop.add_window(spec);
+}
+
+TEST(DesktopView, ComposesOnlyWhenTheDesktopChangedAndRepaintsOnlyWhenThePictureDid) {
     qt_face::ensure_app();
     sim::Desktop desktop;
     sim::DesktopScope scope(desktop);
     desktop.set_virtual_screen({0, 0, 640, 480});
+    const auto counted = std::make_shared<CountedContent>();
+    add_window(desktop, {20, 40, 220, 140}, counted);
+    const os::Hwnd off_screen = add_window(desktop, {700, 500, 800, 600});
     CountingView view(desktop);
     view.show();
     view.refresh();
     settle();
     const int painted = view.paints;
     EXPECT_GE(painted, 1);
+    EXPECT_EQ(counted->paints, 1);
 
     for (int i = 0; i < 5; ++i) {
         view.refresh();
         settle();
     }
     EXPECT_EQ(view.paints, painted);
+    EXPECT_EQ(counted->paints, 1) << "nothing changed: the screen is not composed";
 
-    sim::WindowSpec spec;
-    spec.client = {100, 100, 300, 200};
-    desktop.add_window(spec);
+    add_window(desktop, {100, 100, 300, 200});
     view.refresh();
     settle();
+    EXPECT_EQ(view.paints, painted + 1);
+    EXPECT_EQ(counted->paints, 2);
+
+    desktop.move_window(off_screen, {720, 500, 820, 600});  // a change nobody sees
+    view.refresh();
+    settle();
+    EXPECT_EQ(counted->paints, 3);
     EXPECT_EQ(view.paints, painted + 1);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_client_recognition.h"
+#include "game_client_support.h"
 #include "sim/game_client.h"
 #include "sim/game_client_layout.h"
 #include "sim/game_client_reactions.h"
@@ -12,6 +13,7 @@
 namespace {
 
 namespace L = sim::client_layout;
+using client_test::centre;
 using sim::ClientWindow;
 using sim::SpotKind;
 
@@ -38,7 +40,6 @@ cv::Point title_click(const cv::Rect& b) {
 }
 // The cross at the right end of a grown title bar.
 cv::Point close_point(const cv::Rect& bar) { return {bar.x + bar.width - 6, bar.y + std::max(7, bar.height / 2)}; }
-cv::Point centre(const cv::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 cv::Mat close_template() {
     for (auto& t : sim::render_default_templates())

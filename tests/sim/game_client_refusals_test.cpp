@@ -74,6 +74,21 @@ TEST(ClientRefusals, AHiddenAutoBattleButtonIsNeitherDrawnNorClicked) {
     EXPECT_FALSE(c.state().auto_battle);
 }
 
+TEST(ClientRefusals, NoticesThatStayWhateverConfirmsThem) {
+    sim::GameClient c;
+    Player p(c);
+    c.keep_notices();
+    c.show_notice("You are overweight.");
+    p.tap(os::VK_RETURN);
+    p.click(centre(L::kNoticeOk));
+    EXPECT_EQ(c.state().notices.size(), 1u);
+    p.alt('e');  // the box still holds the game's keys
+    EXPECT_FALSE(c.state().is_open(ClientWindow::Inventory));
+    c.keep_notices(false);
+    p.tap(os::VK_RETURN);
+    EXPECT_TRUE(c.state().notices.empty());
+}
+
 class ClientOnDesktop : public sim_test::DesktopTest {
 protected:
     void SetUp() override {

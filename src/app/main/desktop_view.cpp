@@ -1,4 +1,5 @@
-// The simulated desktop's screen, looked at ten times a second and repainted when it changed.
+// The simulated desktop's screen, composed when the desktop counted a change and repainted when
+// its picture differs; an idle desktop costs a count's look ten times a second.
 #include "desktop_view.h"
 
 #include <QKeyEvent>
@@ -36,6 +37,9 @@ bool same_picture(const cv::Mat& a, const cv::Mat& b) {
 }  // namespace
 
 void DesktopView::refresh() {
+    const std::uint64_t changes = desktop_.changes();
+    if (changes == looked_at_) return;
+    looked_at_ = changes;
     cv::Mat bgr = desktop_.screen();
     if (same_picture(bgr, shown_)) return;
     shown_ = bgr;

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+
 #include <opencv2/core.hpp>
 
 #include "sim/desktop.h"
@@ -15,8 +18,8 @@ class DesktopView : public QWidget {
 public:
     explicit DesktopView(sim::Desktop& desktop);
 
-    // Looks at the desktop's screen and repaints only when its picture changed; ten times a
-    // second by the view's own timer.
+    // Composes the desktop's screen only when the desktop counted a change, and repaints only when
+    // the picture differs; ten times a second by the view's own timer.
     void refresh();
 
 protected:
@@ -33,6 +36,7 @@ private:
     void forward_key(QKeyEvent* event, bool down);
 
     sim::Desktop& desktop_;
+    std::optional<std::uint64_t> looked_at_;  // the desktop's change count when last composed
     cv::Mat shown_;  // the screen as last painted, BGR
     QImage frame_;
 };
