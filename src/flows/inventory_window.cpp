@@ -65,8 +65,9 @@ ordered_json InventoryOpening::to_json() const {
                         {"message", message}};
 }
 
-bool inventory_is_open(const GameWindow& window) {
-    const vision::Hit hit = _inventory_hit(window);
+bool inventory_is_open(const GameWindow& window) { return _inventory_shows(_inventory_hit(window)); }
+
+bool _inventory_shows(const vision::Hit& hit) {
     return hit.found && hit.box && hit.box->w > 0 && hit.box->h > 0 && hit.box->x < 220;
 }
 

@@ -41,6 +41,8 @@ bool inventory_is_open(const GameWindow& window);
 InventoryOpening open_inventory(const GameWindow& window);
 
 vision::Hit _inventory_hit(const GameWindow& window);
+// The inventory's open test on a hit of find_withdraw_inventory: found, with a box left of x 220.
+bool _inventory_shows(const vision::Hit& hit);
 std::optional<vision::Box> _kafra_box(const cv::Mat& frame);
 // The title, else the fallback, whichever is not taken for the frame's storage title.
 std::optional<vision::Box> _keep_inventory_title(const cv::Mat& frame, const std::optional<vision::Box>& title,

@@ -1,15 +1,20 @@
 // Closing leftover windows one per pass, in a fixed order of priority.
 #include "flows/leftovers.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "flows/hotkeys.h"
+#include "flows/inventory_window.h"
 #include "flows/line_values.h"
 #include "flows/notices.h"
 #include "foundation/capture.h"
+#include "foundation/config.h"
 #include "foundation/control.h"
+#include "foundation/lag.h"
 #include "foundation/numbers.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
@@ -17,6 +22,7 @@
 #include "vision/events.h"
 #include "vision/notice_points.h"
 #include "vision/title_bars.h"
+#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -26,10 +32,10 @@ using foundation::numbers::floor_div;
 
 namespace {
 
-// On top of the click's own 0.25 s, before the next look: a game that lags a little longer than
-// the click's pause would otherwise still show the window, and a second click on it would land
-// on the map once it closes.
+// On top of the click's own 0.25 s, before the first look at what the click did.
 constexpr double kAfterClose = 0.25;
+// Between two looks while the game has not yet answered a click.
+constexpr double kLookAgain = 0.2;
 
 // What one pass did: acted on a window (its name), or found nothing more to act on.
 struct PassOutcome {
@@ -39,9 +45,40 @@ struct PassOutcome {
 
 bool score_at_least(const vision::Hit& hit, double floor) { return hit.score >= floor; }
 
-// The windows a pass may close, searched together on one frame: the frame is turned grey and
-// summed once, where a search each would do it four times.
-constexpr std::string_view kLeftoverWindows[] = {"kafra_notice", "storage_select", "inventory", "kafra_storage"};
+// The windows a pass searches by template, together on one frame: the frame is turned grey and
+// summed once, where a search each would do it three times. The inventory is looked for as the
+// visit looks for it.
+constexpr std::string_view kTemplateWindows[] = {"kafra_notice", "storage_select", "kafra_storage"};
+
+// The inventory as the visit sees it on `frame`.
+vision::Hit inventory_on(const cv::Mat& frame) { return vision::find_withdraw_inventory(frame); }
+
+// An inventory the visit sees, to be closed by its X: a template match from 0.8 up, or the white
+// panel the visit found it by (its score marks the method, not a likeness). Below 0.8 a match may
+// be a shadow, and a click on its X would land on the game.
+bool closable(const vision::Hit& inventory) {
+    return _inventory_shows(inventory) && (inventory.method == "panel" || score_at_least(inventory, 0.8));
+}
+
+// Looks at fresh frames, from the click's own pause on, until `shows` no longer holds or the game
+// has had the lag-scaled toggle time since `clicked_at` to answer. A game that lags answers a
+// click late: another click before then would land where the window was. The last frame when the
+// window still shows on it.
+std::optional<cv::Mat> until_gone(const GameWindow& window, double clicked_at,
+                                  const std::function<bool(const cv::Mat&)>& shows) {
+    const double bound = foundation::lag::scale(foundation::config::TOGGLE_CONFIRM_WAIT.get());
+    for (;;) {
+        cv::Mat frame = capture::grab_bgr(window);
+        if (!shows(frame)) return std::nullopt;
+        if (os::monotonic() - clicked_at >= bound) return frame;
+        foundation::control::check_stop();
+        os::sleep(kLookAgain);
+    }
+}
+
+bool inventory_shows(const cv::Mat& frame) { return _inventory_shows(inventory_on(frame)); }
+
+bool template_shows(const cv::Mat& frame, std::string_view name) { return vision::find_event(frame, name).found; }
 
 vision::Point cancel_point(const vision::Box& dialog) {
     for (const auto& [name, point] : vision::dialog_points(dialog))
@@ -52,27 +89,34 @@ vision::Point cancel_point(const vision::Box& dialog) {
 void close_inventory(const GameWindow& window, const cv::Mat& frame, const vision::Box& box, bool allow_hotkey) {
     const vision::Point target = vision::title_close_point(box, frame);
     progress::line("ปิด Inventory ที่กากบาท " + show(target));
+    const double clicked_at = os::monotonic();
     _click_client(window, target);
     os::sleep(kAfterClose);
-    const vision::Hit again = vision::find_event(capture::grab_bgr(window), "inventory");
-    if (allow_hotkey && again.found && score_at_least(again, 0.88)) {
-        progress::line("กากบาทไม่ปิด จะกด Alt+E ครั้งเดียว");
-        press_inventory_key(window);
-        os::sleep(0.35);
-    }
+    const std::optional<cv::Mat> still = until_gone(window, clicked_at, inventory_shows);
+    if (!still || !allow_hotkey) return;
+    // Alt+E opens as well as closes: only on a sure template match, never on a panel estimate.
+    const vision::Hit again = inventory_on(*still);
+    if (again.method == "panel" || !score_at_least(again, 0.88)) return;
+    progress::line("กากบาทไม่ปิด จะกด Alt+E ครั้งเดียว");
+    const double pressed_at = os::monotonic();
+    press_inventory_key(window);
+    os::sleep(0.35);
+    until_gone(window, pressed_at, inventory_shows);
 }
 
 PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_hotkey) {
-    const std::vector<vision::Hit> hits = vision::find_events(frame, kLeftoverWindows);
+    const std::vector<vision::Hit> hits = vision::find_events(frame, kTemplateWindows);
     const vision::Hit& notice = hits[0];
     const vision::Hit& select = hits[1];
-    const vision::Hit& inventory = hits[2];
-    const vision::Hit& storage = hits[3];
+    const vision::Hit& storage = hits[2];
+    const vision::Hit inventory = inventory_on(frame);
     if (const auto game = _find_store_block_notice(frame)) {
         _handle_game_notice(window, frame, *game);
+        // Timed from after the alert's post, which comes before the click.
+        until_gone(window, os::monotonic(), [](const cv::Mat& f) { return _find_store_block_notice(f).has_value(); });
         return {"game_notice"};
     }
-    if (!notice.found && !select.found && !inventory.found && !storage.found) {
+    if (!notice.found && !select.found && !_inventory_shows(inventory) && !storage.found) {
         progress::line("หน้าจอโล่งแล้ว ไม่มีคลัง/Inventory/กล่องข้อความค้าง");
         return {std::nullopt, true};
     }
@@ -87,11 +131,13 @@ PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_
     if (select.found && select.box) {
         const vision::Point cancel = cancel_point(*select.box);
         progress::line("ปิดกล่องเลือกคลังที่ " + show(cancel));
+        const double clicked_at = os::monotonic();
         _click_client(window, cancel);
         os::sleep(kAfterClose);
+        until_gone(window, clicked_at, [](const cv::Mat& f) { return template_shows(f, "storage_select"); });
         return {"storage_select"};
     }
-    if (inventory.found && inventory.box && score_at_least(inventory, 0.8)) {
+    if (closable(inventory)) {
         close_inventory(window, frame, *inventory.box, allow_hotkey);
         return {"inventory"};
     }
@@ -131,8 +177,8 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
         if (outcome.done) break;
     }
     const cv::Mat final_frame = capture::grab_bgr(window);
-    const std::vector<vision::Hit> left = vision::find_events(final_frame, kLeftoverWindows);
-    report.leftover = {left[0].found, left[1].found, left[2].found, left[3].found};
+    const std::vector<vision::Hit> left = vision::find_events(final_frame, kTemplateWindows);
+    report.leftover = {left[0].found, left[1].found, inventory_shows(final_frame), left[2].found};
     capture::save_screenshot(final_frame, screenshot_name);
     progress::line("หลังปิด UI: " + show(report.leftover.to_json()));
     const LeftoverFlags& l = report.leftover;
@@ -141,22 +187,28 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
 }
 
 void _close_storage_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& storage) {
+    const auto storage_shows = [](const cv::Mat& f) { return template_shows(f, "kafra_storage"); };
     const vision::Point target = vision::storage_close_target(frame, *storage.box);
     progress::line("ปิดหน้าต่างคลังที่ปุ่มปิด " + show(target));
+    double clicked_at = os::monotonic();
     _click_client(window, target);
     os::sleep(kAfterClose);
-    const cv::Mat after = capture::grab_bgr(window);
-    if (!vision::find_event(after, "kafra_storage").found) return;
-    const vision::Point x_button = vision::title_close_point(*storage.box, after);
+    const std::optional<cv::Mat> still = until_gone(window, clicked_at, storage_shows);
+    if (!still) return;
+    const vision::Point x_button = vision::title_close_point(*storage.box, *still);
     progress::line("คลิกกากบาทหัวข้อคลังที่ " + show(x_button));
+    clicked_at = os::monotonic();
     _click_client(window, x_button);
+    until_gone(window, clicked_at, storage_shows);
 }
 
 void _close_notice_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& notice) {
     const vision::Point target = _kafra_notice_close_target(frame, *notice.box).first;
     progress::line("ปิดกล่องข้อความ staff ที่ " + show(target));
+    const double clicked_at = os::monotonic();
     _click_client(window, target);
     os::sleep(kAfterClose);
+    until_gone(window, clicked_at, [](const cv::Mat& f) { return template_shows(f, "kafra_notice"); });
 }
 
 std::pair<vision::Point, vision::Hit> _kafra_notice_close_target(const cv::Mat& frame, const vision::Box& notice_box) {

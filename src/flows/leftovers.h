@@ -32,13 +32,16 @@ struct LeftoverReport {
 
 inline constexpr const char* kLeftoverReason = "ปิดหน้าต่างที่ค้างอยู่ก่อนเริ่มโฟลว์";
 
+// One window acted on per pass; each click's answer is awaited (the lag-scaled toggle time at
+// most) before the next look, and the inventory is seen as the visit sees it.
 LeftoverReport close_leftover_ui(const GameWindow& window, int rounds = 8, const std::string& reason = kLeftoverReason,
                                  const std::string& screenshot_name = "cleared_ui.png",
                                  bool allow_inventory_hotkey = false);
 
-// The storage's close button, then its title's X when it still shows.
+// The storage's close button, then its title's X when it still shows once the game has had time
+// to answer; back when it went or that time has passed again.
 void _close_storage_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& storage);
-// The Kafra notice's close button; the next pass looks whether it went.
+// The Kafra notice's close button; back when it went or the game has had time to answer.
 void _close_notice_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& notice);
 
 // The close button in the lower right of the notice, accepted at most 24 px below its bottom

@@ -25,7 +25,8 @@ cv::Rect region_rect(std::optional<std::string_view> region, int width, int heig
     const std::string_view name = region.value_or("");
     if (name == "bottom") return rect(0, scaled(height, 0.7), width, height);
     if (name == "bottom-left") return rect(0, scaled(height, 0.7), scaled(width, 0.45), height);
-    if (name == "left") return rect(0, 0, scaled(width, 0.42), height);
+    // Half the width: the inventory's 280 px title template reaches every x its gate allows (to 219).
+    if (name == "left") return rect(0, 0, scaled(width, 0.5), height);
     if (name == "center")
         return rect(scaled(width, 0.1), scaled(height, 0.2), scaled(width, 0.7), scaled(height, 0.75));
     if (name == "mid-right") return rect(scaled(width, 0.28), 0, width, height);

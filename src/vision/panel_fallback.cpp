@@ -28,6 +28,7 @@ bool is_light(const cv::Vec3b& hsv) { return hsv[2] > 145 && hsv[1] < 90; }
 
 constexpr int kTitleAbove = 24;   // the title band lies this far above a stack of panel rows
 constexpr int kBarContrast = 10;  // a title bar's colour differs from its panel's by more than this
+constexpr int kEdgeInset = 2;     // the column inside a window's left edge, left of its title text
 
 Hit panel_hit(const char* event, const std::optional<Box>& box) {
     Hit hit;
@@ -53,11 +54,24 @@ cv::Vec3b median_colour(const std::vector<cv::Vec3b>& colours) {
     return middle;
 }
 
-// Where the title lies above the stack, whose runs come in row order. A light title bar as wide
-// as its panel joins the stack: its first rows then show the bar's colour, not the colour most of
-// its rows show, and the title starts where that light band starts. Otherwise the title is the
+// The last light pixel going up from `row` in column x, within the rows from `from` on; none when
+// the column is light all the way.
+std::optional<int> light_band_top(const cv::Mat& image, int x, int row, int from) {
+    if (x < 0 || x >= image.cols || from >= row) return std::nullopt;
+    cv::Mat hsv;
+    cv::cvtColor(image(cv::Range(from, row + 1), cv::Range(x, x + 1)), hsv, cv::COLOR_BGR2HSV);
+    for (int y = row; y > from; --y)
+        if (!is_light(hsv.at<cv::Vec3b>(y - from - 1, 0))) return y;
+    return std::nullopt;
+}
+
+// Where the title lies above the stack, whose runs come in row order and start at about `left`.
+// A light title bar as wide as its panel joins the stack: its first rows then show the bar's
+// colour, not the colour most of its rows show, and the title starts where that light band
+// starts. A bar whose text breaks its rows stays out of the stack; then the window's left edge,
+// left of any title text, is light from the stack up to the bar's top. Otherwise the title is the
 // band 24 px above the stack.
-int title_top(const cv::Mat& image, const std::vector<Run>& runs) {
+int title_top(const cv::Mat& image, const std::vector<Run>& runs, int left) {
     const Run& first = runs.front();
     const int x = (first.start + first.end) / 2;
     std::vector<cv::Vec3b> rows, top;
@@ -70,13 +84,13 @@ int title_top(const cv::Mat& image, const std::vector<Run>& runs) {
     for (int y = first.row; y < below; ++y)
         if (is_light(hsv.at<cv::Vec3b>(y - first.row, 0))) top.push_back(image.at<cv::Vec3b>(y, x));
     const int above = first.row - kTitleAbove;
-    if (similar(median_colour(top), median_colour(rows), kBarContrast)) return above;
-    // The band's top: the last light pixel going up, within a title bar's height.
     const int from = std::max(0, above);
-    cv::cvtColor(image(cv::Range(from, first.row + 1), cv::Range(x, x + 1)), hsv, cv::COLOR_BGR2HSV);
-    for (int y = first.row; y > from; --y)
-        if (!is_light(hsv.at<cv::Vec3b>(y - from - 1, 0))) return y;
-    return above;
+    if (similar(median_colour(top), median_colour(rows), kBarContrast)) {
+        const std::optional<int> edge = light_band_top(image, left + kEdgeInset, first.row, from);
+        return edge && *edge < first.row ? *edge : above;
+    }
+    // The band's top: the last light pixel going up, within a title bar's height.
+    return light_band_top(image, x, first.row, from).value_or(above);
 }
 
 }  // namespace
@@ -97,7 +111,8 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         cv::cvtColor(image.row(y), hsv, cv::COLOR_BGR2HSV);
         const auto* px = hsv.ptr<cv::Vec3b>(0);
         const auto light = [&](int x) { return is_light(px[x]); };
-        int x = std::max(0, min_x);
+        const int first_x = std::max(0, min_x);
+        int x = first_x;
         while (x < right_limit) {
             if (!light(x)) {
                 ++x;
@@ -106,7 +121,10 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
             const int start = x;
             while (x < right_limit && light(x)) ++x;
             const int length = x - start;
-            if (min_run <= length && length <= max_run) {
+            // A stretch already light left of `min_x` belongs to a window standing across that
+            // limit, such as an inventory reaching past x 300, and is no panel of the window sought.
+            const bool cut_off = start == first_x && first_x > 0 && light(first_x - 1);
+            if (!cut_off && min_run <= length && length <= max_run) {
                 const Key key{start / 8, x / 8};
                 auto& list = votes[key];
                 if (list.empty()) order.push_back(key);
@@ -141,7 +159,7 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         }
     }
     if (!best) return std::nullopt;
-    return Box{best_left, title_top(image, *best), std::max(96, best_right - best_left), 22};
+    return Box{best_left, title_top(image, *best, best_left), std::max(96, best_right - best_left), 22};
 }
 
 Hit find_storage_panel_fallback(const cv::Mat& frame) {

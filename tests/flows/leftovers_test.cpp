@@ -7,6 +7,7 @@
 #include "flows/leftovers.h"
 #include "foundation/control.h"
 #include "foundation/errors.h"
+#include "os/clock.h"
 #include "sim/game_client_layout.h"
 #include "flows_fixture.h"
 
@@ -28,6 +29,17 @@ protected:
     int alt_e_presses(const sim::GameClientWindow& client) const {
         const auto keys = client.client->state().game_keys;
         return static_cast<int>(std::count(keys.begin(), keys.end(), "alt+e"));
+    }
+    int left_presses_on(const sim::GameClientWindow& client) const {
+        const auto presses = left_presses();
+        return static_cast<int>(
+            std::count_if(presses.begin(), presses.end(), [&](const Press& p) { return p.target == client.hwnd; }));
+    }
+    // A user copy of a template that matches nothing on the client.
+    static cv::Mat texture_matching_nothing(int width, int height) {
+        cv::Mat image(height, width, CV_8UC3);
+        cv::randu(image, cv::Scalar::all(0), cv::Scalar::all(255));
+        return image;
     }
 };
 
@@ -106,6 +118,83 @@ TEST_F(Leftovers, ADriftedStorageIsClosedAtItsOwnButton) {
     const auto state = client.client->state();
     EXPECT_TRUE(state.windows.empty());
     EXPECT_EQ(state.map_clicks, 0);
+}
+
+// A game that answers late: one click per window, no look judged and no click sent before the
+// game could have answered the last one, nothing on the map, and the report is what the game
+// shows once every input has reached it. A cross that does not close gets one Alt+E, after it.
+TEST_F(Leftovers, ALateGameSeesEachInputOnceAndTheReportAfterIt) {
+    struct Case {
+        std::vector<ClientWindow> open;
+        bool game_notice = false;
+        bool stuck_inventory_cross = false;
+        int clicks;
+        int alt_e = 0;
+    };
+    const Case cases[] = {
+        {{ClientWindow::Storage, ClientWindow::KafraNotice, ClientWindow::Inventory}, false, false, 3},
+        {{ClientWindow::StorageSelect, ClientWindow::Inventory}, true, false, 3},
+        {{ClientWindow::Inventory}, false, true, 1, 1},
+    };
+    for (const double lag : {0.5, 1.5}) {
+        for (const Case& c : cases) {
+            const auto client = client_with(c.open, lag);
+            if (c.game_notice) client.client->show_notice("Disconnected");
+            if (c.stuck_inventory_cross) client.client->set_close_ignores_clicks(ClientWindow::Inventory);
+            const auto report =
+                close_leftover_ui(window_of(client), 8, flows::actions::kLeftoverReason, "cleared_ui.png", true);
+            // Whatever is still on its way reaches the game before the game is asked.
+            os::sleep(2 * lag + 1.0);
+            const auto state = client.client->state();
+            const std::string where = "lag " + std::to_string(lag) + ", " + std::to_string(c.open.size()) + " open";
+            EXPECT_TRUE(state.windows.empty()) << where;
+            EXPECT_TRUE(state.notices.empty()) << where;
+            EXPECT_TRUE(report.clean) << where;
+            EXPECT_EQ(state.map_clicks, 0) << where;
+            EXPECT_EQ(left_presses_on(client), c.clicks) << where;
+            EXPECT_EQ(alt_e_presses(client), c.alt_e) << where;
+            desktop.close_window(client.hwnd);
+        }
+    }
+}
+
+// However much a closing clicked, a window the game still shows makes its report unclean.
+TEST_F(Leftovers, AWindowThatStaysIsLeftOver) {
+    for (const ClientWindow stuck : {ClientWindow::Storage, ClientWindow::KafraNotice, ClientWindow::StorageSelect,
+                                     ClientWindow::Inventory}) {
+        const auto client = client_with({stuck});
+        client.client->set_close_ignores_clicks(stuck);
+        const auto report = close_leftover_ui(window_of(client), 1);
+        const auto& l = report.leftover;
+        EXPECT_EQ(report.closed.size(), 1u);
+        EXPECT_TRUE(l.kafra_storage || l.kafra_notice || l.storage_select || l.inventory);
+        EXPECT_FALSE(report.clean);
+        desktop.close_window(client.hwnd);
+    }
+}
+
+// An inventory the visit finds only by its white panel: the closing finds it the same way and
+// clicks its X, and the final look reports it while its X does not close it.
+TEST_F(Leftovers, AnInventoryTheVisitFindsByItsPanelIsClosedAndReported) {
+    add_user_template("inventory.png", texture_matching_nothing(280, 20));
+    for (const bool stuck : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage, ClientWindow::Inventory};
+        setup.placement.place(ClientWindow::Inventory, {219, 300});
+        setup.placement.place(ClientWindow::Storage, {540, 120});
+        setup.look.drift[ClientWindow::Inventory].heavy_text = true;  // the default template misses too
+        const auto client = add_client(setup);
+        if (stuck) client.client->set_close_ignores_clicks(ClientWindow::Inventory);
+        const auto report = close_leftover_ui(window_of(client), 3);
+        const auto state = client.client->state();
+        EXPECT_EQ(report.leftover.inventory, stuck);
+        EXPECT_EQ(report.clean, !stuck);
+        EXPECT_EQ(state.is_open(ClientWindow::Inventory), stuck);
+        EXPECT_FALSE(state.is_open(ClientWindow::Storage));
+        EXPECT_EQ(state.map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+    EXPECT_FALSE(lines.starting("ใช้แผงซ้ายหากระเป๋าที่ {'x': 219, 'y': 300,").empty());
 }
 
 TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {

@@ -62,7 +62,7 @@ inline cv::Rect region_rect(const std::string& region, cv::Size size) {
     auto h = [&](double f) { return static_cast<int>(size.height * f); };
     if (region == "bottom") return {0, h(0.7), size.width, size.height - h(0.7)};
     if (region == "bottom-left") return {0, h(0.7), w(0.45), size.height - h(0.7)};
-    if (region == "left") return {0, 0, w(0.42), size.height};
+    if (region == "left") return {0, 0, w(0.5), size.height};
     if (region == "center") return {w(0.1), h(0.2), w(0.7) - w(0.1), h(0.75) - h(0.2)};
     if (region == "mid-right") return {w(0.28), 0, size.width - w(0.28), size.height};
     if (region == "top-right") return {w(0.55), 0, size.width - w(0.55), h(0.42)};

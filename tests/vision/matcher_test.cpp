@@ -41,7 +41,7 @@ TEST_F(MatcherTest, AnswersEveryFaultWithAnErrorHit) {
         {"16-bit frame", deep, good, std::nullopt, "ภาพว่าง"},
         {"missing file", plain(64, 64, cv::Scalar::all(9)), folder.root() / "nope.png", std::nullopt, "ไม่มีไฟล์เทมเพลต nope.png"},
         {"undecodable file", plain(64, 64, cv::Scalar::all(9)), broken, std::nullopt, "อ่านเทมเพลต broken.png ไม่ได้"},
-        {"region without pixels", cv::Mat(2, 2, CV_8UC3, cv::Scalar::all(9)), good, "left", "พื้นที่ค้นหาว่าง"},
+        {"region without pixels", cv::Mat(2, 1, CV_8UC3, cv::Scalar::all(9)), good, "left", "พื้นที่ค้นหาว่าง"},
     };
     for (const Case& c : cases) {
         const Hit hit = match_template(c.frame, c.path, 0.5, c.region);
@@ -88,7 +88,7 @@ TEST_F(MatcherTest, RegionTableOnAFullFrame) {
         cv::Rect rect;
     };
     const Case cases[] = {
-        {"bottom", {0, 537, 1024, 231}},       {"bottom-left", {0, 537, 460, 231}}, {"left", {0, 0, 430, 768}},
+        {"bottom", {0, 537, 1024, 231}},       {"bottom-left", {0, 537, 460, 231}}, {"left", {0, 0, 512, 768}},
         {"center", {102, 153, 614, 423}},      {"mid-right", {286, 0, 738, 768}},  {"top-right", {563, 0, 461, 322}},
         {"chat-bar", {0, 629, 409, 139}},      {std::nullopt, {0, 0, 1024, 768}},  {"Center", {0, 0, 1024, 768}},
     };

@@ -1,7 +1,6 @@
-// Windows where the player left them. The inventory's 280 px title template fits the "left"
-// region (columns below 430) only with its left edge at x 150 or less, while the inventory counts
-// as such up to x 219: from 151 on the cascade answers by a weak match or the white panel, and
-// must still place the inventory right. Copies that match nothing fall to the panel as well.
+// Windows where the player left them. The inventory counts as such up to x 219 and down to a
+// title at y 420; its 280 px title template reaches all of it, and copies that match nothing fall
+// to the white panel, which must still place the inventory right.
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
@@ -40,19 +39,19 @@ void expect_inventory_placed(const cv::Mat& frame, const Hit& hit, const sim::Pl
             << where << " tab " << i;
 }
 
-TEST(MovedWindows, InventoryBeyondItsTemplatesReachIsStillPlaced) {
+TEST(MovedWindows, InventoryAnywhereItsGateAllowsIsFoundByItsTemplate) {
     const vision_test::CapturedLines lines;
-    for (const int x : {150, 151, 160, 165, 190, 219}) {
-        const sim::GameClientSetup setup = inventory_at({x, 250});
+    for (const cv::Point corner : {cv::Point{0, 100}, cv::Point{150, 250}, cv::Point{151, 250}, cv::Point{190, 250},
+                                   cv::Point{219, 250}, cv::Point{190, 420}, cv::Point{219, 420}}) {
+        const sim::GameClientSetup setup = inventory_at(corner);
         const cv::Mat frame = vision_test::client_frame(setup);
         const Hit hit = find_withdraw_inventory(frame);
-        const std::string where = "x " + std::to_string(x);
+        const std::string where = "at " + std::to_string(corner.x) + "," + std::to_string(corner.y);
         expect_inventory_placed(frame, hit, setup.placement, where);
-        if (x == 150)
-            EXPECT_FALSE(hit.fallback) << where;
-        else
-            EXPECT_TRUE(hit.fallback == "weak-template" || hit.method == "panel") << where;
+        EXPECT_EQ(hit.method, "template") << where;
+        EXPECT_FALSE(hit.fallback) << where;
     }
+    EXPECT_TRUE(lines.lines().empty());
 }
 
 TEST(MovedWindows, CopiesThatMatchNothingFallToThePanel) {
@@ -61,6 +60,9 @@ TEST(MovedWindows, CopiesThatMatchNothingFallToThePanel) {
     folder.add("inventory.png", vision_test::texture(280, 20, 52));
     sim::GameClientSetup setup = inventory_at({190, 300});
     setup.placement.place(ClientWindow::Storage, {560, 110});
+    // Its text drawn heavier: the default template misses as well, and the text breaks the rows of
+    // the title bar, which then stays out of the panel's stack.
+    setup.look.drift[ClientWindow::Inventory].heavy_text = true;
     const cv::Mat frame = vision_test::client_frame(setup);
     const vision_test::CapturedLines lines;
     const Hit storage = find_kafra_storage(frame);
