@@ -25,6 +25,8 @@ struct Condition {
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
 protected:
+    ConditionRoad() : VisitTest(Waits::Program) {}
+
     // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws 120
     // red potions from row 1, closes everything and turns auto battle back on, and says so.
     void road(const Condition& condition);

@@ -11,7 +11,7 @@
 
 namespace flows_test {
 
-VisitTest::VisitTest() = default;
+VisitTest::VisitTest(Waits waits) : waits_(waits) {}
 
 VisitTest::~VisitTest() {
     foundation::control::reset_stop();

@@ -21,7 +21,10 @@ enum class Path { Driver, SystemQueue };
 
 class VisitTest : public FlowTest {
 protected:
-    VisitTest();
+    // Most visit tests give the game's answers shorter waits than the program does, to run faster;
+    // roads in a game's real conditions keep the program's own.
+    enum class Waits { Shortened, Program };
+    explicit VisitTest(Waits waits = Waits::Shortened);
     ~VisitTest() override;
 
     // A brighter scrolling field, capture noise of one grey level, the game's cursor in its
@@ -58,10 +61,15 @@ protected:
     int left_presses_in(const sim::GameClientWindow& client, const cv::Rect& part, double since = 0) const;
 
     std::optional<ScopedSetting<cfg::Setting<std::string>>> driver_path;
+    const Waits waits_;
+    // `value` with shortened waits, the program's own otherwise.
+    double wait_of(const cfg::Setting<double>& setting, double value) const {
+        return waits_ == Waits::Shortened ? value : setting.get();
+    }
     ScopedSetting<cfg::Setting<double>> lag_floor{cfg::LAG_FACTOR, 1.0};
-    ScopedSetting<cfg::Setting<double>> toggle_wait{cfg::TOGGLE_CONFIRM_WAIT, 1.5};
-    ScopedSetting<cfg::Setting<double>> notice_wait{cfg::KAFRA_NOTICE_WAIT, 3.0};
-    ScopedSetting<cfg::Setting<double>> select_wait{cfg::AFTER_SELECT_WAIT, 3.0};
+    ScopedSetting<cfg::Setting<double>> toggle_wait{cfg::TOGGLE_CONFIRM_WAIT, wait_of(cfg::TOGGLE_CONFIRM_WAIT, 1.5)};
+    ScopedSetting<cfg::Setting<double>> notice_wait{cfg::KAFRA_NOTICE_WAIT, wait_of(cfg::KAFRA_NOTICE_WAIT, 3.0)};
+    ScopedSetting<cfg::Setting<double>> select_wait{cfg::AFTER_SELECT_WAIT, wait_of(cfg::AFTER_SELECT_WAIT, 3.0)};
     // A visit stores one tab (two stacks) and withdraws one row, in short click bursts.
     ScopedSetting<cfg::SharedSetting<cfg::IntList>> tabs{cfg::STORE_TABS, cfg::IntList{1}};
     ScopedSetting<cfg::SharedSetting<cfg::IntList>> rows{cfg::STORAGE_WITHDRAW_SLOTS, cfg::IntList{1}};
