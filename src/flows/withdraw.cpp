@@ -175,7 +175,10 @@ WeightCheck _wait_withdraw_weight_ok(const GameWindow& window, const vision::Wei
         const vision::Hit hit = vision::find_event(check.frame, "inventory");
         const vision::Box box = hit.found && hit.box ? *hit.box : inventory_box;
         check.weight = vision::read_inventory_weight(check.frame, box);
-        const vision::ProgressCrops progress = vision::inventory_progress(check.frame, box);
+        vision::ProgressCrops progress = vision::inventory_progress(check.frame, box);
+        // Digits read on either side are the word on the weight: the weight area's pixels would
+        // only tell that something (another window raised by the drag, the cursor) lies over it.
+        if (before_weight.current || check.weight.current) progress.weight = cv::Mat();
         if (vision::weight_increased(before_weight, check.weight))
             check.reason = "น้ำหนักเพิ่มขึ้น";
         else if (vision::weight_pixels_changed(before_weight, check.weight))

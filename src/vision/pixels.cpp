@@ -66,13 +66,28 @@ double mean_saturation(const cv::Mat& bgr) {
     return cv::mean(hsv)[1];
 }
 
+namespace {
+
+double mean_sample(const cv::Mat& image) {
+    const cv::Scalar sums = cv::sum(image);
+    double total = 0.0;
+    for (int c = 0; c < image.channels(); ++c) total += sums[c];
+    return total / static_cast<double>(image.total() * image.channels());
+}
+
+}  // namespace
+
 double mean_abs_diff(const cv::Mat& a, const cv::Mat& b) {
     cv::Mat diff;
     cv::absdiff(a, b, diff);
-    const cv::Scalar sums = cv::sum(diff);
-    double total = 0.0;
-    for (int c = 0; c < diff.channels(); ++c) total += sums[c];
-    return total / static_cast<double>(diff.total() * diff.channels());
+    return mean_sample(diff);
+}
+
+double mean_abs_diff_above(const cv::Mat& a, const cv::Mat& b, int floor) {
+    cv::Mat diff;
+    cv::absdiff(a, b, diff);
+    cv::threshold(diff, diff, floor, 0, cv::THRESH_TOZERO);
+    return mean_sample(diff);
 }
 
 bool same_shape(const cv::Mat& a, const cv::Mat& b) {

@@ -30,6 +30,11 @@ double sample_std(const cv::Mat& image);
 double mean_saturation(const cv::Mat& bgr);
 // Mean over all samples of |a - b|; the caller makes sure both have the same shape.
 double mean_abs_diff(const cv::Mat& a, const cv::Mat& b);
+// The same with every sample that moved by `floor` levels or less counted as unmoved.
+double mean_abs_diff_above(const cv::Mat& a, const cv::Mat& b, int floor);
+// A read-out's sample that moved by no more grey levels than this was not redrawn: capture noise
+// moves every sample a little from frame to frame, a digit drawn anew moves its pixels by far more.
+inline constexpr int kReadoutNoise = 24;
 // Same rows, columns and channels.
 bool same_shape(const cv::Mat& a, const cv::Mat& b);
 // Two BGR pixels whose every channel differs by at most `tolerance` grey levels.

@@ -33,7 +33,7 @@ bool progress_changed(const ProgressCrops& before, const ProgressCrops& after, d
         const cv::Mat& new_image = after.*member;
         if (old_image.empty() || new_image.empty()) continue;
         if (!same_shape(old_image, new_image) || old_image.type() != new_image.type()) return true;
-        if (mean_abs_diff(old_image, new_image) >= min_diff) return true;
+        if (mean_abs_diff_above(old_image, new_image, kReadoutNoise) >= min_diff) return true;
     }
     return false;
 }

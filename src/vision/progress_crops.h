@@ -21,7 +21,8 @@ cv::Mat _crop_roi(const cv::Mat& frame, const Box& title_box, const std::array<i
 
 ProgressCrops inventory_progress(const cv::Mat& frame, const Box& title_box);
 
-// Either read-out differs in size or by a mean difference of at least min_diff; an empty side is passed over.
+// Either read-out differs in size or by a mean difference of at least min_diff above the capture
+// noise; an empty side is passed over.
 bool progress_changed(const ProgressCrops& before, const ProgressCrops& after, double min_diff = 2.5);
 
 // An image's shape as [rows, columns, channels], how records show the images they hold.

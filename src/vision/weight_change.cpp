@@ -30,20 +30,30 @@ double weight_pixel_diff(const WeightReading& before, const WeightReading& after
         cv::resize(*new_tile, sized, old_tile->size(), 0, 0, cv::INTER_NEAREST);
         new_tile = sized;
     }
-    return mean_abs_diff(*old_tile, *new_tile);
+    return mean_abs_diff_above(*old_tile, *new_tile, kReadoutNoise);
 }
 
 bool weight_pixels_changed(const WeightReading& before, const WeightReading& after, double min_diff) {
     const auto old_tile = _weight_compare_tile(before);
     const auto new_tile = _weight_compare_tile(after);
     if (!old_tile || !new_tile) return false;
-    if (!same_shape(*old_tile, *new_tile)) return true;
-    return mean_abs_diff(*old_tile, *new_tile) >= min_diff;
+    if (before.current && after.current) return *before.current != *after.current;
+    // Digits read on one side only: the other shows something else there (another window, the
+    // cursor), not a new weight. Tiles of another size come from a strip found another way.
+    if (before.current || after.current || !same_shape(*old_tile, *new_tile)) return false;
+    return mean_abs_diff_above(*old_tile, *new_tile, kReadoutNoise) >= min_diff;
 }
 
 bool weight_still_same(const WeightReading& before, const WeightReading& after) {
-    if (!before.current || !after.current || *before.current != *after.current) return false;
-    return weight_pixel_diff(before, after) < 1.6;
+    if (before.current && after.current)
+        return *before.current == *after.current && weight_pixel_diff(before, after) < 1.6;
+    if (!before.current) return false;
+    // The later strip no longer reads, as when the drag raised a window over its far end: the
+    // current value is where it was when not one sample of its tile moved beyond the noise.
+    const auto old_tile = _weight_compare_tile(before);
+    const auto new_tile = _weight_compare_tile(after);
+    return old_tile && new_tile && same_shape(*old_tile, *new_tile) && _weight_ink(*old_tile) &&
+           mean_abs_diff_above(*old_tile, *new_tile, kReadoutNoise) == 0.0;
 }
 
 }  // namespace vision

@@ -155,15 +155,20 @@ std::optional<int> _find_slash_x(const cv::Mat& bw, const GlyphSet& digits) {
 std::string _read_digit_run(const cv::Mat& bw, const GlyphSet& digits) { return run_of(bw, digits); }
 
 WeightText _read_weight_text(const cv::Mat& crop, const GlyphSet& glyphs) {
-    const auto bw = _weight_ink(crop);
+    // What a window's edge cut short may have lost digits: the maximum right of the slash, or
+    // the current value when no slash is left.
+    const cv::Mat visible = _weight_crop_before_edge(crop);
+    const bool cut = visible.cols < crop.cols;
+    const auto bw = _weight_ink(visible);
     if (!bw || glyphs.empty()) return {};
     if (const auto slash_x = _find_slash_x(*bw, glyphs)) {
         const std::string left = run_of(bw->colRange(0, *slash_x), glyphs);
-        const std::string right = *slash_x + 3 < bw->cols ? run_of(bw->colRange(*slash_x + 3, bw->cols), glyphs) : "";
+        const std::string right =
+            !cut && *slash_x + 3 < bw->cols ? run_of(bw->colRange(*slash_x + 3, bw->cols), glyphs) : "";
         if (!left.empty() || !right.empty()) return {right.empty() ? left : left + "/" + right, false};
     }
     // Read as one run, two numbers and a slash the reader missed would run together.
-    return {run_of(*bw, glyphs), bw->cols >= two_number_width(glyphs, bw->rows)};
+    return {run_of(*bw, glyphs), cut || bw->cols >= two_number_width(glyphs, bw->rows)};
 }
 
 std::string _read_weight_digits(const cv::Mat& crop) { return _read_weight_text(crop, _weight_digit_templates()).text; }

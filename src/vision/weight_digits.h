@@ -41,7 +41,8 @@ GlyphMatch _best_weight_digit(const cv::Mat& bw, int x, const GlyphSet& digits);
 double _score_weight_digit(const cv::Mat& roi, const cv::Mat& tmpl);
 
 // What the digit reader made of a crop: the text, and whether it could still hide two numbers run
-// together (read as one run, with ink wide enough for a number, a slash and a number).
+// together (read as one run, with ink wide enough for a number, a slash and a number) or a number
+// cut short (read as one run up to a window's edge lying over the strip).
 struct WeightText {
     std::string text;
     bool ambiguous = false;

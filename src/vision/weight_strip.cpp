@@ -95,21 +95,39 @@ cv::Mat inventory_weight_crop(const cv::Mat& frame, const Box& title_box) {
     return _weight_crop_from(frame, title_box, find_inventory_weight_box(frame, title_box));
 }
 
-std::optional<cv::Mat> _weight_ink(const cv::Mat& crop) {
-    if (crop.empty() || crop.dims != 2 || crop.depth() != CV_8U) return std::nullopt;
+namespace {
+
+// 255 where the crop is dark (grey 150 or less), 0 elsewhere; empty for a crop of another kind.
+cv::Mat dark_pixels(const cv::Mat& crop) {
+    if (crop.empty() || crop.dims != 2 || crop.depth() != CV_8U) return {};
     cv::Mat grey;
     if (crop.channels() == 3 || crop.channels() == 4)
         cv::cvtColor(crop, grey, cv::COLOR_BGR2GRAY);
     else if (crop.channels() == 1)
         grey = crop;
     else
-        return std::nullopt;
+        return {};
     cv::Mat ink;
     cv::threshold(grey, ink, 150, 255, cv::THRESH_BINARY_INV);
+    return ink;
+}
+
+}  // namespace
+
+std::optional<cv::Mat> _weight_ink(const cv::Mat& crop) {
+    const cv::Mat ink = dark_pixels(crop);
+    if (ink.empty()) return std::nullopt;
     std::vector<cv::Point> points;
     cv::findNonZero(ink, points);
     if (points.empty()) return std::nullopt;
     return ink(cv::boundingRect(points)).clone();
+}
+
+cv::Mat _weight_crop_before_edge(const cv::Mat& crop) {
+    const cv::Mat ink = dark_pixels(crop);
+    for (int x = 0; x < ink.cols; ++x)
+        if (cv::countNonZero(ink.col(x)) == ink.rows) return crop.colRange(0, x);
+    return crop;
 }
 
 }  // namespace vision

@@ -40,4 +40,8 @@ cv::Mat _weight_crop_from(const cv::Mat& frame, const Box& title_box, const std:
 // none without ink.
 std::optional<cv::Mat> _weight_ink(const cv::Mat& crop);
 
+// The crop left of its first column that is dark from top to bottom: no digit fills the strip's
+// height, the edge of a window lying over the strip's far end does. The whole crop without one.
+cv::Mat _weight_crop_before_edge(const cv::Mat& crop);
+
 }  // namespace vision

@@ -27,8 +27,6 @@ sim::GameClientSetup TransferTest::hard_setup(bool cursor) {
 }
 
 sim::GameClientSetup TransferTest::noisy(sim::GameClientSetup setup) {
-    // Noise of two grey levels or more alone moves the weight digits' mean difference past the
-    // 1.6 at which the withdraw's weight check takes them as changed.
     setup.look.jitter = 1;
     return setup;
 }

@@ -19,7 +19,7 @@ void ConditionRoad::road(const Condition& c) {
     EXPECT_TRUE(result.success) << result.message;
     const auto state = client.client->state();
     EXPECT_EQ(state.stored.size(), 2u);
-    EXPECT_EQ(state.withdrawn, (std::vector<sim::ItemStack>{{sim::ItemKind::RedPotion, 120}}));
+    EXPECT_EQ(state.withdrawn, c.withdrawn);
     EXPECT_TRUE(state.windows.empty());
     EXPECT_TRUE(state.notices.empty());
     EXPECT_TRUE(state.auto_battle);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "sim/game_client.h"
 #include "visit_fixture.h"
@@ -21,14 +22,17 @@ struct Condition {
     std::function<void(sim::GameClient&)> script = [](sim::GameClient&) {};
     // Recognition runs several times slower under the sanitizers: only a few roads run there.
     bool under_sanitizers = false;
+    // What the game gives from the storage row, and so what the result must say was taken.
+    std::vector<sim::ItemStack> withdrawn{{sim::ItemKind::RedPotion, 120}};
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
 protected:
     ConditionRoad() : VisitTest(Waits::Program) {}
 
-    // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws 120
-    // red potions from row 1, closes everything and turns auto battle back on, and says so.
+    // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws from
+    // row 1 what the condition expects the game to give (120 red potions unless it refuses), closes
+    // everything and turns auto battle back on, and says so.
     void road(const Condition& condition);
 };
 

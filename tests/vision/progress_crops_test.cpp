@@ -25,10 +25,10 @@ TEST(ProgressCrops, RegionsCutToTheFrame) {
 
 TEST(ProgressCrops, ChangedBySizeOrMeanDifference) {
     const cv::Mat grey = plain(60, 17, cv::Scalar::all(100));
-    // Every sample of the left `columns` columns 5 levels brighter.
-    const auto brighter = [&](int columns) {
+    // The first `pixels` pixels, column by column, 50 levels brighter: 51 of the 1020 pixels make 2.5.
+    const auto brighter = [&](int pixels, int by = 50) {
         cv::Mat image = grey.clone();
-        image(cv::Rect(0, 0, columns, 17)).setTo(cv::Scalar::all(105));
+        for (int i = 0; i < pixels; ++i) image.at<cv::Vec3b>(i % 17, i / 17) += cv::Vec3b::all(static_cast<uchar>(by));
         return image;
     };
     const auto crops = [](cv::Mat slots, cv::Mat weight) { return ProgressCrops{slots, weight}; };
@@ -39,10 +39,11 @@ TEST(ProgressCrops, ChangedBySizeOrMeanDifference) {
     };
     const Case cases[] = {
         {"same", crops(grey, grey), false},
-        {"slots exactly 2.5 apart", crops(brighter(30), grey), true},
-        {"slots just under 2.5 apart", crops(brighter(29), grey), false},
+        {"slots exactly 2.5 apart", crops(brighter(51), grey), true},
+        {"slots just under 2.5 apart", crops(brighter(50), grey), false},
+        {"every slots sample moved, no more than capture noise", crops(brighter(1020, 24), grey), false},
         {"slots moved by the frame edge", crops(plain(59, 17, cv::Scalar::all(100)), grey), true},
-        {"slots gone, weight decides", crops(cv::Mat(), plain(60, 17, cv::Scalar::all(120))), true},
+        {"slots gone, weight decides", crops(cv::Mat(), plain(60, 17, cv::Scalar::all(130))), true},
         {"slots gone, weight same", crops(cv::Mat(), grey), false},
     };
     for (const Case& c : cases) EXPECT_EQ(progress_changed(crops(grey, grey), c.after), c.changed) << c.what;

@@ -38,6 +38,42 @@ TEST(WeightDigits, StrayInkRightOfTheNumbers) {
     EXPECT_EQ(read.text, "10355/24300");
 }
 
+TEST(WeightDigits, AWindowEdgeOverTheStripEndsTheReading) {
+    const cv::Mat numbers = weight_strip_image("10355/24300");
+    // The strip with a window over it from column `edge` on: a dark border, then its light body.
+    const auto covered_from = [&](int edge) {
+        cv::Mat strip = numbers.clone();
+        strip.colRange(edge, strip.cols).setTo(cv::Scalar(240, 240, 240));
+        strip.col(edge).setTo(cv::Scalar(70, 80, 90));
+        return strip;
+    };
+    const int slash_end = 2 + 5 * 5 - 1 + 5;  // five digits four wide ("1" three) and the slash, one apart
+    struct Case {
+        const char* what;
+        cv::Mat strip;
+        std::string text;
+        std::optional<long long> current;
+    };
+    const Case cases[] = {
+        {"past the numbers", [&] {
+             cv::Mat wide(numbers.rows, numbers.cols + 8, CV_8UC3, cv::Scalar(230, 230, 230));
+             numbers.copyTo(wide.colRange(0, numbers.cols));
+             wide.col(numbers.cols + 4).setTo(cv::Scalar(70, 80, 90));
+             return wide;
+         }(), "10355", 10355},
+        {"over the maximum", covered_from(slash_end + 6), "10355", 10355},
+        {"over the slash", covered_from(slash_end - 2), "10355", std::nullopt},
+        {"over the current value", covered_from(12), "10", std::nullopt},
+        {"at the strip's first column", covered_from(0), "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const WeightText read = _read_weight_text(c.strip, weight_glyphs());
+        EXPECT_EQ(read.text, c.text) << c.what;
+        EXPECT_EQ(_weight_numbers(read).first, c.current) << c.what;
+        EXPECT_FALSE(_weight_numbers(read).second) << c.what;
+    }
+}
+
 TEST(WeightDigits, MissingOrExtraInk) {
     struct Case {
         const char* shown;
@@ -67,7 +103,7 @@ TEST(WeightDigits, ReadingWithoutItsSlashNeverCountsAsARise) {
     EXPECT_FALSE(after.current);
     EXPECT_FALSE(after.maximum);
     EXPECT_FALSE(weight_increased(before, after));
-    EXPECT_FALSE(weight_still_same(before, after));
+    EXPECT_TRUE(weight_still_same(before, after));  // not one pixel of the strip moved
     EXPECT_EQ(format_inventory_weight(after), after.text);
 }
 

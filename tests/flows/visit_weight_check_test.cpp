@@ -1,0 +1,55 @@
+// Whole visits whose withdraw must tell a change of the weight from capture noise and from a
+// window raised over the weight strip: the result says a row was taken only when the game gave it.
+#include <gtest/gtest.h>
+
+#include "visit_conditions.h"
+
+namespace flows_test {
+namespace {
+
+using sim::ClientWindow;
+
+void refuse_red_potions(sim::GameClient& client) { client.refuse_withdrawal(sim::ItemKind::RedPotion); }
+
+// The inventory where the weight strip's far end lies under the storage once the drag raises it;
+// the storage's rows stay clear of the inventory.
+void storage_over_the_strip(sim::GameClientSetup& setup) {
+    setup.placement.place(ClientWindow::Inventory, {150, 160});
+    setup.placement.place(ClientWindow::Storage, {400, 120});
+}
+
+class WeightCheckRoad : public ConditionRoad {};
+
+TEST_P(WeightCheckRoad, SaysTakenOnlyWhatTheGameGave) { road(GetParam()); }
+
+const Condition kWeightCheckRoads[] = {
+    {"Noise2", Path::SystemQueue, 0.3, 2},
+    {"Noise2Driver", Path::Driver, 0.3, 2},
+    {"Noise3", Path::SystemQueue, 0.3, 3},
+    {"Noise3Driver", Path::Driver, 0.3, 3},
+    // The quantity dialog closes and nothing moves: nothing may be said taken.
+    {"RefusedRowNoise2", Path::SystemQueue, 0.3, 2, [](auto&) {}, refuse_red_potions, false, {}},
+    {"RefusedRowNoise3Driver", Path::Driver, 0.3, 3, [](auto&) {}, refuse_red_potions, false, {}},
+    {"StorageOverTheWeightStrip", Path::SystemQueue, 0.3, 1, storage_over_the_strip},
+    {"StorageOverTheWeightStripRefusedRow", Path::SystemQueue, 0.3, 2, storage_over_the_strip, refuse_red_potions,
+     false, {}},
+    {"StorageBesideTheWeightStrip", Path::SystemQueue, 0.3, 1,
+     [](auto& s) {
+         s.placement.place(ClientWindow::Inventory, {150, 160});
+         s.placement.place(ClientWindow::Storage, {460, 120});
+     },
+     [](auto&) {}, true},
+    // The inventory, opened last, lies over the storage's rows: the drag's press lands on the
+    // inventory and picks nothing up, and the result says nothing was taken.
+    {"StorageRowsUnderTheInventory", Path::SystemQueue, 0.3, 1,
+     [](auto& s) {
+         s.placement.place(ClientWindow::Inventory, {150, 160});
+         s.placement.place(ClientWindow::Storage, {300, 120});
+     },
+     [](auto&) {}, false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(WeightChecks, WeightCheckRoad, ::testing::ValuesIn(kWeightCheckRoads), condition_name);
+
+}  // namespace
+}  // namespace flows_test
