@@ -51,8 +51,9 @@ TEST_F(Hotkeys, BothKeysWatchOnTheirOwnThreadsAndF9OnTheDesktopToggles) {
 
 // As the program runs away from Windows: the desktop's view and the relay of the hotkey keys.
 TEST_F(Hotkeys, F9TypedInTheDesktopsViewOrInTheMainWindowToggles) {
-    app::DesktopView view(desktop);
-    const app::FunctionKeyRelay relay(desktop, &view);
+    app::KeyForwarder keys(desktop);
+    app::DesktopView view(desktop, keys);
+    const app::FunctionKeyRelay relay(keys, &view);
     open_with_keys();
     ASSERT_TRUE(pump_until([&] { return ui->run._hotkey->ok(); }, 3));
     view.show();

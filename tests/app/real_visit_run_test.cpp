@@ -80,7 +80,8 @@ protected:
 
     // F9 typed into the desktop's view, shown only for the key: its pictures cost time.
     void f9_in_the_view() {
-        app::DesktopView view(desktop);
+        app::KeyForwarder keys(desktop);
+        app::DesktopView view(desktop, keys);
         view.show();
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));

@@ -7,13 +7,15 @@
 
 #include <opencv2/core.hpp>
 
+#include "key_forwarder.h"
 #include "sim/desktop.h"
 
 namespace app {
 
 class DesktopView : public QWidget {
 public:
-    explicit DesktopView(sim::Desktop& desktop);
+    // Keys typed in the view go to the desktop through `keys`.
+    DesktopView(sim::Desktop& desktop, KeyForwarder& keys);
 
     // Looks at the desktop's screen and repaints only when its picture changed; ten times a
     // second by the view's own timer.
@@ -30,9 +32,10 @@ protected:
 private:
     os::Point to_screen(QPointF widget_point) const;
     void forward_button(QMouseEvent* event, bool down);
-    void forward_key(QKeyEvent* event, bool down);
+    void forward_key(QKeyEvent* event);
 
     sim::Desktop& desktop_;
+    KeyForwarder& keys_;
     cv::Mat shown_;  // the screen as last painted, BGR
     QImage frame_;
 };
