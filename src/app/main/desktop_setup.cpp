@@ -1,6 +1,7 @@
 // The program's platform away from Windows: a simulated desktop with two game clients side by
-// side, as a player with two characters has them, shown in a window whose keys and clicks reach
-// it as the hardware's; message boxes and the clipboard go to the real desktop through Qt.
+// side, as a player with two characters has them, shown once the program starts for good in a
+// window whose keys and clicks reach it as the hardware's; message boxes and the clipboard go to
+// the real desktop through Qt.
 #include <optional>
 
 #include "desktop_view.h"
@@ -25,6 +26,10 @@ public:
         sim::add_game_client(desktop_, {16, 40});
         sim::add_game_client(desktop_, {1072, 40});
         qt_face::ensure_app();
+    }
+
+    void show() override {
+        if (view_) return;
         keys_.emplace(desktop_);
         view_.emplace(desktop_, *keys_);
         // To the right of where a 460-pixel main window lands on a bare display, so both show.

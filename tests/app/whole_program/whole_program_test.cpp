@@ -1,6 +1,7 @@
 // The whole program on a real X server: the program's own start (the platform set-up and launch
-// with the main window) in the program folder of this run's own, driven by real pointer clicks;
-// and the built program itself, in a folder of its own, ended by an interrupt.
+// with the main window) in the program folder of this run's own, driven by real pointer clicks; a
+// second copy turned away before it shows anything; and the built program itself, in a folder of
+// its own, ended by an interrupt.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,6 +29,8 @@
 #include "app/window/bot_app.h"
 #include "desktop_view.h"
 #include "foundation/file_io.h"
+#include "os/process.h"
+#include "os/system.h"
 #include "platform_setup.h"
 #include "sim/desktop.h"
 #include "sim/game_client.h"
@@ -121,6 +124,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
     };
 
     app::run::launch([&] {
+        platform->show();  // as the program's main does
         auto made = std::make_unique<BotApp>();
         window = made.get();
         pointer = std::make_unique<X11Pointer>();
@@ -169,6 +173,39 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
     const std::string saved = read_text(settings);
     EXPECT_NE(saved.find("\"selected_indexes\": [\n    1,\n    2\n  ]"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\"interval_minutes\": 0.1"), std::string::npos) << saved;
+}
+
+// Another copy holds the one-copy name: this one is turned away with its warning box before it
+// shows anything, its desktop's view included.
+TEST(WholeProgram, ASecondCopyIsTurnedAwayBeforeItShowsItsDesktop) {
+    const std::string name = "Global\\VostraniWholeProgramTest_" + std::to_string(::getpid());
+    const os::Handle first_copy = os::create_mutex(false, name);
+    ASSERT_NE(first_copy, 0u);
+    const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
+    int boxes = 0;
+    bool view_with_the_box = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        ++boxes;
+        view_with_the_box = desktop_view() != nullptr;
+        box->close();
+    });
+    look.start(20);
+    int windows_built = 0;
+    app::run::launch(
+        [&] {
+            platform->show();
+            ++windows_built;
+            return std::make_unique<BotApp>();
+        },
+        name);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(view_with_the_box);
+    EXPECT_EQ(desktop_view(), nullptr);
+    EXPECT_EQ(windows_built, 0);
+    os::close_handle(first_copy);
 }
 
 TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
