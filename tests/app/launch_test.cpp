@@ -156,7 +156,7 @@ TEST_F(Launch, AnInterruptClosesTheSameWayAndALaterOneDoesNothing) {
     launch(window_with([&](RunWindow& window) {
                window.on_destroy = [&closes] { ++closes; };
                std::raise(SIGINT);
-               pump_for(0.2);
+               ASSERT_TRUE(pump_until([&] { return closes == 1; }));
                std::raise(SIGINT);
            }),
            mutex_name());
