@@ -104,7 +104,7 @@ TEST_F(Pump, APassThatFailsIsToldOnceAndThePumpGoesOn) {
     ui->discovery = []() -> std::vector<GameWindow> { throw foundation::BotError("ค้นหาจอล้มเหลว"); };
     const std::string failure = "อัปเดตหน้าต่างไม่สำเร็จ — ค้นหาจอล้มเหลว";
     ASSERT_TRUE(until_logged(failure, 12));  // once the last good scan is 5 s old
-    EXPECT_EQ(pass({"ยังทำงาน"}).back(), "ยังทำงาน");
+    EXPECT_EQ(pass({"ยังทำงาน"}), Lines{"ยังทำงาน"});
     ASSERT_TRUE(until_pumped());
     EXPECT_EQ(count_logged(failure), 0);  // told once: not again since, two failing passes on
     EXPECT_EQ(copy(), 1u);                // the last good copy stays
