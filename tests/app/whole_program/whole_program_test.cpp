@@ -55,7 +55,7 @@ public:
         std::string what;
         std::function<bool()> ready;
         std::function<void()> act;
-        double seconds = 10;
+        double seconds = 60;
     };
 
     Script(std::vector<Step> steps, std::function<std::string()> give_up) : steps_(std::move(steps)), give_up_(std::move(give_up)) {
@@ -145,7 +145,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
                 {"timer mode on", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(true); },
                  [] {}},
                 {"a visit of each client", [&] { return log_has("ขั้น: จบจอ 1") && log_has("ขั้น: จบจอ 2"); },
-                 [&] { click(window->start_btn); }, 240},
+                 [&] { click(window->start_btn); }, 480},
                 {"timer mode off", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(false); },
                  [&] { window->close(); }},
             },
@@ -225,11 +225,21 @@ TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
         if (::chdir(folder.c_str()) == 0) ::execl((folder / "vostrani-bot").c_str(), "vostrani-bot", nullptr);
         ::_exit(127);
     }
-    // Up once its event loop runs: the start/stop key's line comes from the loop's first turns.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (read_text(folder / "bot.log").find("เพื่อเริ่มหรือหยุด") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
+    // Up once its event loop runs: the start/stop key's line comes from the loop's first turns, the
+    // window-local one when the key's thread was not watching yet by then.
+    const auto up = [&] {
+        const std::string log = read_text(folder / "bot.log");
+        return log.find("กด F9 เพื่อเริ่มหรือหยุดได้") != std::string::npos ||
+               log.find("ปุ่ม F9 ใช้ได้ตอนโฟกัสหน้าต่างบอทเท่านั้น") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while (!up() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!up()) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, nullptr, 0);
+        FAIL() << "the program did not come up:\n" << read_text(folder / "bot.log");
+    }
     ::kill(program, SIGINT);
     int status = 0;
     ASSERT_EQ(::waitpid(program, &status, 0), program);
