@@ -1,18 +1,23 @@
 // The simulated desktop's view: it composes the screen when the desktop changed and repaints when
 // the picture did, and only then; keys typed in it, and the hotkey keys typed in any window of the
-// program, reach the desktop.
+// program, reach the desktop, a held key as a keyboard gives it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "desktop_view.h"
+#include "event_waits.h"
 #include "function_key_relay.h"
+#include "os/hotkey.h"
 #include "qt_face/look.h"
 
 namespace app {
 namespace {
+
+using app_test::pump_until;
 
 class CountingView : public DesktopView {
 public:
@@ -56,7 +61,8 @@ TEST(DesktopView, ComposesOnlyWhenTheDesktopChangedAndRepaintsOnlyWhenThePicture
     const auto counted = std::make_shared<CountedContent>();
     add_window(desktop, {20, 40, 220, 140}, counted);
     const os::Hwnd off_screen = add_window(desktop, {700, 500, 800, 600});
-    CountingView view(desktop);
+    KeyForwarder keys(desktop);
+    CountingView view(desktop, keys);
     view.show();
     view.refresh();
     settle();
@@ -105,7 +111,8 @@ TEST(DesktopView, KeysTypedInTheViewReachTheDesktopAsTheHardwares) {
     qt_face::ensure_app();
     sim::Desktop desktop;
     sim::DesktopScope scope(desktop);
-    DesktopView view(desktop);
+    KeyForwarder forwarder(desktop);
+    DesktopView view(desktop, forwarder);
     show_active(view);
     const std::pair<Qt::Key, unsigned> keys[] = {{Qt::Key_A, 0x41}, {Qt::Key_5, 0x35},       {Qt::Key_F9, 0x78},
                                                  {Qt::Key_Return, 0x0D}, {Qt::Key_Escape, 0x1B}, {Qt::Key_Left, 0x25}};
@@ -113,11 +120,11 @@ TEST(DesktopView, KeysTypedInTheViewReachTheDesktopAsTheHardwares) {
         QTest::keyPress(view.windowHandle(), key);
         EXPECT_TRUE(desktop.key_down(vk)) << vk;
         QTest::keyRelease(view.windowHandle(), key);
-        EXPECT_FALSE(desktop.key_down(vk)) << vk;
+        EXPECT_TRUE(pump_until([&] { return !desktop.key_down(vk); })) << vk;
         EXPECT_EQ(hardware_presses(desktop, vk), std::make_pair(1, 1)) << vk;
     }
     QTest::keyClick(view.windowHandle(), Qt::Key_7, Qt::KeypadModifier);
-    EXPECT_EQ(hardware_presses(desktop, 0x67), std::make_pair(1, 1));  // the number pad's 7
+    EXPECT_TRUE(pump_until([&] { return hardware_presses(desktop, 0x67) == std::make_pair(1, 1); }));  // the number pad's 7
 }
 
 class KeyWatcher : public QWidget {
@@ -128,17 +135,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { pressed.push_back(event->key()); }
 };
 
-TEST(FunctionKeyRelay, TheHotkeyKeysOfAnyWindowReachTheDesktopAndTheWindowAlike) {
-    qt_face::ensure_app();
+// The desktop with its view and the relay of the hotkey keys, as the program has them, and another
+// window of the program.
+class ProgramKeys : public ::testing::Test {
+protected:
     sim::Desktop desktop;
-    sim::DesktopScope scope(desktop);
-    DesktopView view(desktop);
-    const FunctionKeyRelay relay(desktop, &view);
+    sim::DesktopScope scope{desktop};
+    KeyForwarder keys{desktop};
+    DesktopView view{desktop, keys};
+    const FunctionKeyRelay relay{keys, &view};
     KeyWatcher window;
+};
+
+TEST_F(ProgramKeys, TheHotkeyKeysOfAnyWindowReachTheDesktopAndTheWindowAlike) {
     show_active(window);
     for (const Qt::Key key : {Qt::Key_F6, Qt::Key_F9, Qt::Key_F12, Qt::Key_F5, Qt::Key_A})
         QTest::keyClick(window.windowHandle(), key);
     EXPECT_EQ(window.pressed, (std::vector<int>{Qt::Key_F6, Qt::Key_F9, Qt::Key_F12, Qt::Key_F5, Qt::Key_A}));
+    ASSERT_TRUE(pump_until([&] { return !desktop.key_down(0x7B); }));
     EXPECT_EQ(hardware_presses(desktop, 0x75), std::make_pair(1, 1));  // F6
     EXPECT_EQ(hardware_presses(desktop, 0x78), std::make_pair(1, 1));  // F9
     EXPECT_EQ(hardware_presses(desktop, 0x7B), std::make_pair(1, 1));  // F12
@@ -147,7 +161,50 @@ TEST(FunctionKeyRelay, TheHotkeyKeysOfAnyWindowReachTheDesktopAndTheWindowAlike)
 
     show_active(view);  // the view forwards its own keys, once
     QTest::keyClick(view.windowHandle(), Qt::Key_F8);
-    EXPECT_EQ(hardware_presses(desktop, 0x77), std::make_pair(1, 1));
+    EXPECT_TRUE(pump_until([&] { return hardware_presses(desktop, 0x77) == std::make_pair(1, 1); }));
+}
+
+// A key event as the X window system gives it, with its own time; Qt marks a repeat or does not.
+void send_key(QWindow* window, QEvent::Type type, quint64 timestamp, bool marked_repeat = false) {
+    QKeyEvent event(type, Qt::Key_F9, Qt::NoModifier, QString(), marked_repeat);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+int hotkey_messages() {
+    int count = 0;
+    os::Msg message;
+    while (os::peek_message(message, 0, os::WM_HOTKEY, os::WM_HOTKEY, os::PM_REMOVE)) ++count;
+    return count;
+}
+
+// X tells each repeat of a held key as a release and a press with one timestamp; a system hotkey
+// without repeats fires once per press all the same, in the view and in any other window alike.
+TEST_F(ProgramKeys, AHeldKeyRepeatsItsKeyDownAndAHotkeyFiresOncePerPress) {
+    ASSERT_TRUE(os::register_hot_key(0, 0x564F78, os::MOD_NOREPEAT, 0x78));
+    quint64 time = 1000;
+    for (QWidget* typed_in : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&window)}) {
+        show_active(*typed_in);
+        QWindow* target = typed_in->windowHandle();
+        desktop.clear_logs();
+        send_key(target, QEvent::KeyPress, time);
+        for (int repeat = 0; repeat < 6; ++repeat) {  // Qt marks some pairs, not all
+            time += 40;
+            send_key(target, QEvent::KeyRelease, time, repeat % 3 == 0);
+            send_key(target, QEvent::KeyPress, time, repeat % 3 == 0);
+        }
+        send_key(target, QEvent::KeyRelease, time += 300);
+        EXPECT_TRUE(pump_until([&] { return !desktop.key_down(0x78); }));
+        EXPECT_EQ(hardware_presses(desktop, 0x78), std::make_pair(7, 1));
+        EXPECT_EQ(hotkey_messages(), 1);
+
+        // Let go and pressed again quickly: two presses.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress, QEvent::KeyRelease})
+            send_key(target, type, time += 30);
+        EXPECT_TRUE(pump_until([&] { return hardware_presses(desktop, 0x78) == std::make_pair(9, 3); }));
+        EXPECT_EQ(hotkey_messages(), 2);
+    }
+    EXPECT_TRUE(os::unregister_hot_key(0, 0x564F78));
 }
 
 }  // namespace

@@ -61,14 +61,16 @@ TEST_F(Dialogs, TheSetupHelpOpensOnceIsBuiltAgainAfterClosingAndKeepsItsButtonBe
     ASSERT_TRUE(pump_until([&] { return help->isVisible(); }));
     help->resize(380, 480);  // as small as it goes: the steps scroll, the button stays below them
     ASSERT_TRUE(pump_until([&] { return help->height() == 480; }));
-    QTest::qWait(50);  // the page's re-fit
     auto* page = help->findChild<qt_face::PageScroll*>();
     QWidget* understood = button_reading(*help, "เข้าใจแล้ว");
     ASSERT_TRUE(page && understood);
     const auto on_screen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
-    EXPECT_GT(on_screen(understood).top(), on_screen(page).bottom());
-    EXPECT_LE(on_screen(understood).bottom(), on_screen(help).bottom());
-    EXPECT_GT(page->content->height(), page->viewport()->height());
+    const auto fitted = [&] {  // the page's re-fit, on later turns of the event loop
+        return on_screen(understood).top() > on_screen(page).bottom() &&
+               on_screen(understood).bottom() <= on_screen(help).bottom() &&
+               page->content->height() > page->viewport()->height();
+    };
+    EXPECT_TRUE(pump_until(fitted));
 
     QTest::mouseClick(static_cast<QAbstractButton*>(understood), Qt::LeftButton);
     EXPECT_TRUE(open_dialogs(*app).empty());

@@ -2,6 +2,7 @@
 // unstick request, and the webhook test against a real HTTPS server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <QShortcut>
 #include <QWindow>
 
 #include "../flows/https_server.h"
@@ -51,8 +52,9 @@ TEST_F(Hotkeys, BothKeysWatchOnTheirOwnThreadsAndF9OnTheDesktopToggles) {
 
 // As the program runs away from Windows: the desktop's view and the relay of the hotkey keys.
 TEST_F(Hotkeys, F9TypedInTheDesktopsViewOrInTheMainWindowToggles) {
-    app::DesktopView view(desktop);
-    const app::FunctionKeyRelay relay(desktop, &view);
+    app::KeyForwarder keys(desktop);
+    app::DesktopView view(desktop, keys);
+    const app::FunctionKeyRelay relay(keys, &view);
     open_with_keys();
     ASSERT_TRUE(pump_until([&] { return ui->run._hotkey->ok(); }, 3));
     view.show();
@@ -98,8 +100,9 @@ TEST_F(Hotkeys, WithoutTheSystemWideKeysTheWindowsOwnShortcutsServe) {
     desktop.refuse_hooks(true);
     open_with_keys();
     ASSERT_TRUE(until_logged("ปุ่ม F9 ใช้ได้ตอนโฟกัสหน้าต่างบอทเท่านั้น", 3));
-    pump_for(0.3);  // the unstick key's check, silent
-    EXPECT_EQ(std::count_if(ui->log.begin(), ui->log.end(), [](const std::string& line) { return line.starts_with("ปุ่ม F"); }), 1);
+    ASSERT_TRUE(pump_until([&] { return ui->findChildren<QShortcut*>().size() == 2; }));  // F8's too
+    EXPECT_EQ(std::count_if(ui->log.begin(), ui->log.end(), [](const std::string& line) { return line.starts_with("ปุ่ม F"); }), 1)
+        << "the unstick key's check is silent";
 
     QTest::keyClick(ui->windowHandle(), Qt::Key_F9);
     ASSERT_TRUE(pump_until([&] { return running(); }));

@@ -1,6 +1,6 @@
 // The program's way in and out through launch: one copy per machine, the driver's go-ahead, the
-// close (by the window, by an interrupt, during a visit that does or does not stop), and the end
-// of the process when a worker outlives the close.
+// close (by the window, by an interrupt, during a visit that does or does not stop), the end of
+// the process when a worker outlives the close, and the report of a callback that fails in a run.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -156,7 +156,7 @@ TEST_F(Launch, AnInterruptClosesTheSameWayAndALaterOneDoesNothing) {
     launch(window_with([&](RunWindow& window) {
                window.on_destroy = [&closes] { ++closes; };
                std::raise(SIGINT);
-               pump_for(0.2);
+               ASSERT_TRUE(pump_until([&] { return closes == 1; }));
                std::raise(SIGINT);
            }),
            mutex_name());
@@ -164,6 +164,25 @@ TEST_F(Launch, AnInterruptClosesTheSameWayAndALaterOneDoesNothing) {
     EXPECT_TRUE(settings_written());
     EXPECT_EQ(shutdown_releases(0), 2);
     std::raise(SIGINT);  // the program has ended: nothing happens
+}
+
+// What the program's standard error gets during a run reaches the log, a failed callback's report too.
+TEST_F(Launch, ACallbackThatFailsDuringARunIsALogLine) {
+    client(16);
+    visits.script(1, ScriptedVisits::holding(ScriptedVisits::Hold::until_released));
+    const auto shown = [](RunWindow& window, const std::string& line) {
+        return std::find(window.log.begin(), window.log.end(), line) != window.log.end();
+    };
+    launch(window_with([&](RunWindow& window) {
+               start_a_visit(window, visits);
+               window.after(0, [] { throw foundation::BotError("ปุ่มไม่ตอบ"); });
+               EXPECT_TRUE(pump_until([&] { return shown(window, "deferred call failed: ปุ่มไม่ตอบ"); }));
+               visits.release();
+               ASSERT_TRUE(pump_until([&] { return !window.run.busy(); }));
+               window.destroy();
+           }),
+           mutex_name());
+    EXPECT_EQ(windows_built, 1);
 }
 
 class Closing : public RunTest {};

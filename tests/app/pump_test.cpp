@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> pass(const std::vector<std::string>& items) {
         ui->log.clear();
         for (const std::string& item : items) ui->run._logs->put(item);
-        pump_for(0.3);
+        EXPECT_TRUE(until_pumped());
         return ui->log;
     }
     void set_state(bool timer_mode, bool run_busy, bool armed) {
@@ -88,7 +88,7 @@ TEST_F(Pump, TheNextWindowLineFollowsTheRunState) {
     for (const Case& c : cases) {
         ui->round_label->configure({.text = "เดิม"});
         set_state(c.timer_mode, c.run_busy, c.armed);
-        pump_for(0.3);
+        ASSERT_TRUE(until_pumped());
         EXPECT_EQ(ui->round_label->cget("text"), c.shown) << c.timer_mode << c.run_busy << c.armed;
     }
     set_state(false, false, false);
@@ -104,9 +104,9 @@ TEST_F(Pump, APassThatFailsIsToldOnceAndThePumpGoesOn) {
     ui->discovery = []() -> std::vector<GameWindow> { throw foundation::BotError("ค้นหาจอล้มเหลว"); };
     const std::string failure = "อัปเดตหน้าต่างไม่สำเร็จ — ค้นหาจอล้มเหลว";
     ASSERT_TRUE(until_logged(failure, 12));  // once the last good scan is 5 s old
-    EXPECT_EQ(pass({"ยังทำงาน"}).back(), "ยังทำงาน");
-    pump_for(0.5);
-    EXPECT_EQ(count_logged(failure), 0);  // told once: not again since
+    EXPECT_EQ(pass({"ยังทำงาน"}), Lines{"ยังทำงาน"});
+    ASSERT_TRUE(until_pumped());
+    EXPECT_EQ(count_logged(failure), 0);  // told once: not again since, two failing passes on
     EXPECT_EQ(copy(), 1u);                // the last good copy stays
 }
 
@@ -118,7 +118,7 @@ TEST_F(Pump, LinesOfARunThatHasJustEndedStillShow) {
     };
     ui->run.run_once();
     ASSERT_TRUE(pump_until([&] { return !busy() && logged("สำเร็จ — จอ 1: สำเร็จ"); }));
-    pump_for(0.3);
+    ASSERT_TRUE(until_pumped());
     const auto first = std::find(ui->log.begin(), ui->log.end(), "บรรทัด 1");
     ASSERT_NE(first, ui->log.end());
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(*(first + i - 1), "บรรทัด " + std::to_string(i));

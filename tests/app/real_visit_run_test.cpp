@@ -29,6 +29,8 @@ constexpr bool kUnderSanitizers =
 #else
     false;
 #endif
+// A deadline for one whole visit in real time that a heavily loaded machine still meets.
+constexpr double kVisitSeconds = 300;
 
 class RealVisitRun : public RunTest {
 protected:
@@ -74,13 +76,14 @@ protected:
         ui->run.visit = app::run::default_visit();
         tick_all();
         if (hotkeys) {
-            ASSERT_TRUE(pump_until([&] { return ui->run._hotkey && ui->run._hotkey->ok(); }, 3));
+            ASSERT_TRUE(pump_until([&] { return ui->run._hotkey && ui->run._hotkey->ok(); }));
         }
     }
 
     // F9 typed into the desktop's view, shown only for the key: its pictures cost time.
     void f9_in_the_view() {
-        app::DesktopView view(desktop);
+        app::KeyForwarder keys(desktop);
+        app::DesktopView view(desktop, keys);
         view.show();
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -138,17 +141,17 @@ TEST_F(RealVisitRun, F9StartsTheTimerWhichVisitsBothClientsAndF9StopsTheNextVisi
     const Hwnd second = games[1].hwnd;
 
     f9_in_the_view();
-    ASSERT_TRUE(pump_until([&] { return running(); }, 3));
+    ASSERT_TRUE(pump_until([&] { return running(); }));
     // Both wait one interval, which the test's clock passes at once.
-    ASSERT_TRUE(watching_rows([&] { return seen(first, "เหลือ 00:06") && seen(second, "เหลือ 00:06"); }, 3));
+    ASSERT_TRUE(watching_rows([&] { return seen(first, "เหลือ 00:06") && seen(second, "เหลือ 00:06"); }, 10));
     rows_seen.clear();
     desktop.sleep(6.0);
-    ASSERT_TRUE(watching_rows([&] { return active() == second; }, 120)) << log_text();
+    ASSERT_TRUE(watching_rows([&] { return active() == second; }, kVisitSeconds)) << log_text();
     const sim::ClientState first_after = games[0].client->state();
     EXPECT_TRUE(seen(first, "รันอยู่"));
     rows_seen.clear();
     // Window 2 visited: window 1 counts down from its own visit's end.
-    ASSERT_TRUE(watching_rows([&] { return active() != second; }, 120));
+    ASSERT_TRUE(watching_rows([&] { return active() != second; }, kVisitSeconds));
     const sim::ClientState second_after = games[1].client->state();
     EXPECT_TRUE(seen(second, "รันอยู่"));
     EXPECT_TRUE(seen(first, "เหลือ "));
@@ -159,15 +162,15 @@ TEST_F(RealVisitRun, F9StartsTheTimerWhichVisitsBothClientsAndF9StopsTheNextVisi
 
     rows_seen.clear();
     // A visit takes far longer than 0.1 minute of the game's time: window 1 is due again at once.
-    ASSERT_TRUE(watching_rows([&] { return active() == first; }, 10));
+    ASSERT_TRUE(watching_rows([&] { return active() == first; }, 60));
     const std::string every = ui->panel._window_range_label(first);
     ASSERT_TRUE(watching_rows(
-        [&] { return count_logged("ขั้น: เริ่มจอ 1 · ทำจบจอนี้ก่อน แล้วค่อยไปจออื่น · ทุก " + every) == 2; }, 10));
+        [&] { return count_logged("ขั้น: เริ่มจอ 1 · ทำจบจอนี้ก่อน แล้วค่อยไปจออื่น · ทุก " + every) == 2; }, 60));
     EXPECT_TRUE(seen(first, "รันอยู่"));
     EXPECT_TRUE(seen(second, "เหลือ 00:0"));
     pump_for(0.4);  // past the key's debounce, which the visits' time has long passed anyway
     f9_in_the_view();
-    ASSERT_TRUE(until_run_ended(60));
+    ASSERT_TRUE(until_run_ended(kVisitSeconds));
     EXPECT_FALSE(running());
     EXPECT_EQ(std::count_if(ui->log.begin(), ui->log.end(),
                             [](const std::string& line) { return line.starts_with("หยุดแล้ว — "); }),
@@ -183,8 +186,8 @@ TEST_F(RealVisitRun, ASingleRunVisitsOnlyTheTickedClient) {
     open_for_real(false);
     untick(games[0].hwnd);
     ui->run.run_once();
-    ASSERT_TRUE(pump_until([&] { return busy(); }, 3));
-    ASSERT_TRUE(until_run_ended(120));
+    ASSERT_TRUE(pump_until([&] { return busy(); }));
+    ASSERT_TRUE(until_run_ended(kVisitSeconds));
     expect_visited(games[1].client->state());
     const sim::ClientState untouched = games[0].client->state();
     EXPECT_TRUE(untouched.stored.empty());

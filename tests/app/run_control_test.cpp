@@ -123,7 +123,7 @@ protected:
                 visits.script(1, ScriptedVisits::answering({.success = false, .message = "", .cancelled = true}, Hold::ignoring_stop));
                 break;
         }
-        pump_for(0.3);  // the run's own lines reach the log before the action
+        ASSERT_TRUE(until_pumped());  // the run's own lines reach the log before the action
     }
 
     void act(Action action) {

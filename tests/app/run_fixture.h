@@ -233,12 +233,20 @@ protected:
     bool until_logged(const std::string& line, double seconds = 10.0) {
         return pump_until([&] { return logged(line); }, seconds);
     }
+    // Waits for a whole pass of the log pump that drains all that is queued now; whatever was
+    // posted to the window before and is due has run by then too. The pass's marker line is taken
+    // out of the log again.
+    bool until_pumped(double seconds = 10.0) {
+        const std::string marker = "-- pump pass " + std::to_string(++pump_passes_) + " --";
+        ui->run._logs->put(marker);
+        if (!until_logged(marker, seconds)) return false;
+        ui->log.erase(std::find(ui->log.begin(), ui->log.end(), marker));
+        return true;
+    }
     // The run ended: no longer busy, its summary (posted before) has reached the window and the
     // pump has drained its last lines.
     bool until_run_ended(double seconds = 15.0) {
-        if (!pump_until([&] { return !busy(); }, seconds)) return false;
-        pump_for(0.3);
-        return true;
+        return pump_until([&] { return !busy(); }, seconds) && until_pumped();
     }
 
     // The process's own program and data folder (see own_program_folder.h), emptied of what an
@@ -251,6 +259,9 @@ protected:
     OutsideLines outside;
     ScriptedVisits visits;
     std::unique_ptr<RunWindow> ui;
+
+private:
+    int pump_passes_ = 0;
 };
 
 }  // namespace app_test

@@ -5,6 +5,7 @@
 
 #include "app/settings/settings_file.h"
 #include "app/support/machine_report.h"
+#include "event_waits.h"
 #include "foundation/config.h"
 #include "panel_fixture.h"
 
@@ -124,7 +125,7 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAsideAndTheProgramStartsWithDefaults) {
         ASSERT_TRUE(kept);
         EXPECT_EQ(std::string(kept->begin(), kept->end()), bytes);
         EXPECT_TRUE(bare.host.log.empty()) << "the line waits until the log exists";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !bare.host.log.empty(); }, 5000));
+        EXPECT_TRUE(pump_until([&] { return !bare.host.log.empty(); }));
         EXPECT_EQ(bare.host.log, (std::vector<std::string>{
                                      "ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad แล้วใช้ค่าเริ่มต้น"}));
         bare.panel._persist();

@@ -1,5 +1,5 @@
 // Snapshots: the folder's files, the choice of screenshots, the window captures and the zip,
-// read back with libzip.
+// read back with libzip; links left out.
 #include <zip.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "app/support/data_paths.h"
 #include "app/support/log_file.h"
 #include "app/support/snapshot.h"
+#include "app/support/zip_folder.h"
+#include "../support/scoped_env.h"
 #include "data_folder_fixture.h"
 #include "foundation/file_io.h"
 
@@ -194,6 +196,37 @@ TEST_F(Snapshot, ASecondSnapshotInTheSameSecondReusesTheFolderAndWritesTheZipAne
     EXPECT_EQ(entries["/log.txt"], "second\r\n");
     EXPECT_EQ(entries["/windows/game3.txt"], "from a window closed since");
     EXPECT_EQ(entries["/windows/game1.txt"], "เขียนไฟล์ภาพไม่ได้");
+}
+
+// A symbolic link is never followed: what it points at, outside the program's folder, stays out of
+// the snapshot and its zip, whether the link stands among the screenshots, as the log file or in
+// the snapshot's folder itself.
+TEST_F(Snapshot, LinksAreLeftOut) {
+    const sim_test::TempFolder outside;
+    write_text(outside.path() / "secret.png", "private picture");
+    fs::create_directories(outside.path() / "private");
+    write_text(outside.path() / "private" / "notes.txt", "private notes");
+    shots({"a.png"});
+    fs::create_symlink(outside.path() / "secret.png", data() / "screenshots" / "live.png");
+    fs::create_symlink(outside.path() / "secret.png", app::support::LOG_PATH());
+
+    const fs::path zip = write_snapshot("log", ordered_json::object());
+    const fs::path folder = zip.parent_path() / zip.stem();
+    EXPECT_EQ(listed(folder / "shots"), std::vector<std::string>{"a.png"});
+    EXPECT_FALSE(fs::exists(folder / "bot.log"));
+    EXPECT_NE(read_text(folder / "readme.txt").find("รูปเก่าจากบอท: a.png\r\n"), std::string::npos);
+
+    fs::create_symlink(outside.path() / "secret.png", folder / "windows" / "game7.png");
+    fs::create_directory_symlink(outside.path() / "private", folder / "private");
+    app::support::zip_folder(zip.parent_path(), files::to_utf8(zip.stem()));
+    std::vector<std::string> names;
+    for (const auto& entry : read_zip(zip)) {
+        names.push_back(entry.name.substr(entry.name.find('/')));
+        for (const char* kept_out : {"private picture", "private notes"})
+            EXPECT_EQ(entry.bytes.find(kept_out), std::string::npos) << entry.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"/", "/shots/", "/windows/", "/info.txt", "/log.txt", "/readme.txt",
+                                               "/shots/a.png"}));
 }
 
 TEST_F(Snapshot, AFolderThatCannotBeMadeIsAnError) {

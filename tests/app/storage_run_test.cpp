@@ -36,6 +36,14 @@ protected:
         ASSERT_TRUE(pump_until([&] { return busy(); }, 1));
         ASSERT_TRUE(until_run_ended());
     }
+    // A single run whose first window's turn has begun and whose switch, posted meanwhile, has not
+    // run: the user-interface thread answers the run's first hand-shake, then is held until the turn
+    // begins (the options hand-shake waits out its time and the start snapshot serves).
+    void until_a_turn_waits_for_its_switch() {
+        ui->run.run_once();
+        ASSERT_TRUE(pump_until([&] { return !ui->statuses.empty() && ui->statuses.back().first == "กำลังเก็บของเข้าคลัง"; }));
+        ASSERT_TRUE(blocked_until([&] { return active().has_value(); }));
+    }
 
     std::vector<sim::GameClientWindow> games;
 };
@@ -244,8 +252,7 @@ TEST_F(StorageRun, ASwitchTheUserInterfaceNeverGotToIsTheWorkersOwn) {
     open();
     tick_all();
     const std::uint32_t ui_thread = os::get_current_thread_id();
-    ui->run.run_once();
-    ASSERT_TRUE(pump_until([&] { return active().has_value(); }));
+    until_a_turn_waits_for_its_switch();
     const std::size_t calls_before = desktop.call_log().size();
     ASSERT_TRUE(blocked_until([&] { return visits.count() == 1; }));  // 3.5 s without an answer
     const std::uint32_t worker = visits.calls()[0].thread;
@@ -266,13 +273,12 @@ TEST_F(StorageRun, ASwitchUnderWayAtTheTimeOutIsWaitedFor) {
     games.push_back(client(16));
     open();
     tick_all();
-    ui->run.run_once();
-    ASSERT_TRUE(pump_until([&] { return active().has_value(); }));
+    until_a_turn_waits_for_its_switch();
     const std::size_t calls_before = desktop.call_log().size();
-    // The switch begins 3.2 s after it was posted and lowers the window for 0.6 s: it ends after
-    // the worker's 3.5 s.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
-    ui->slow_show = 0.6;
+    // The switch begins 2.5 s after it was posted, within the worker's 3.5 s, and lowers the window
+    // for 1.5 s: it ends after them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ui->slow_show = 1.5;
     ASSERT_TRUE(pump_until([&] { return visits.count() == 1; }));
     ui->slow_show = 0;
     const std::uint32_t worker = visits.calls()[0].thread;

@@ -128,8 +128,7 @@ protected:
         const QString sheet = (*ui->panel._window_countdowns.find(hwnd))->styleSheet();
         return sheet.mid(sheet.indexOf("#"), 7);
     }
-    // One pump period and a little.
-    void next_pass() { pump_for(0.3); }
+    void next_pass() { ASSERT_TRUE(until_pumped()); }
 };
 
 TEST_F(RowLabels, FollowTheTicksTheScheduleAndTheRun) {
@@ -200,9 +199,11 @@ TEST_F(RowLabels, AClientRestartedInTimerModeIsANewWindowArmedOneIntervalAhead) 
     const auto restarted = sim::restart_game_client(desktop, game);
     ui->panel._refresh_game();  // the list's rescan: a new handle, ticked again by its number
     ASSERT_TRUE(ui->panel._window_checks.contains(restarted.hwnd));
-    pump_for(0.7);  // a pass of the timer worker
+    ASSERT_TRUE(pump_until([&] {  // armed by a pass of the timer worker
+        std::lock_guard guard(state()._state_lock);
+        return state()._next_by_hwnd.contains(restarted.hwnd);
+    }));
     std::lock_guard guard(state()._state_lock);
-    ASSERT_TRUE(state()._next_by_hwnd.contains(restarted.hwnd));
     EXPECT_GT(state()._next_by_hwnd.at(restarted.hwnd), os::monotonic() + 1700);
     EXPECT_TRUE(state()._next_by_hwnd.contains(game.hwnd));  // kept until the next START or Stop
     EXPECT_EQ(visits.count(), 0u);

@@ -120,6 +120,31 @@ TEST_F(DriverSetup, AStateFileThatCannotBeWrittenIsToldInTheResultDialog) {
                                  state_path().string() + " ไม่ได้");
 }
 
+// A full disk, say: what cannot be written on the way ends the start with one dialog that says so,
+// never unseen.
+TEST_F(DriverSetup, AFileThatCannotBeWrittenOnTheWayIsToldInOneDialog) {
+    install_library();
+    installer(bundle);
+    const fs::path copy = data / "interception.dll";
+    fs::create_directories(fs::path(copy) += ".part");  // the copy cannot be written
+    EXPECT_FALSE(ensure_ready());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "ยังเปิดบอทไม่ได้");
+    EXPECT_EQ(shown[0].body, "คัดลอก interception.dll ไปที่ " + copy.string() + " ไม่ได้");
+    fs::remove(fs::path(copy) += ".part");
+
+    // Restarted without the driver: the cleared flag cannot be written.
+    shown.clear();
+    driver.set_running(false);
+    write_state_file(R"({"needs_reboot": true})", 0);
+    fs::create_directories(fs::path(state_path()) += ".part");
+    EXPECT_FALSE(ensure_ready());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "ยังเปิดบอทไม่ได้");
+    EXPECT_EQ(shown[0].body, "เขียน " + state_path().string() + " ไม่ได้");
+    EXPECT_EQ(read_text(state_path()), R"({"needs_reboot": true})");
+}
+
 TEST_F(DriverSetup, ALibraryMissingAFunctionIsNoLoadedDriver) {
     library_without_exports(data / "interception.dll");
     installer(bundle);

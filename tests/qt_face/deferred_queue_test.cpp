@@ -1,4 +1,5 @@
-// The deferred-call queue: order of posting, deadlines, passes, threads, failures and closing.
+// The deferred-call queue: order of posting, deadlines, passes, threads, failures and their reports,
+// and closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +89,27 @@ TEST_F(DeferredQueueTest, AFailingCallbackIsReportedAndTheRestOfThePassRuns) {
     EXPECT_NE(report.find("window list broke"), std::string::npos);
     EXPECT_NE(report.find("unknown error"), std::string::npos);
     EXPECT_EQ(ran, (std::vector<std::string>{"after the failures"}));
+}
+
+// The program's own reporter takes the lines in place of standard error; one that fails itself
+// leaves them to standard error.
+TEST_F(DeferredQueueTest, AnInstalledReporterIsToldOfEachFailure) {
+    std::vector<std::string> told;
+    const FailureReporter before = set_failure_reporter([&](const std::string& line) { told.push_back(line); });
+    queue.post(0, [] { throw std::runtime_error("window list broke"); });
+    queue.post(0, [] { throw 42; });
+    ::testing::internal::CaptureStderr();
+    drain_all_due();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(told, (std::vector<std::string>{"deferred call failed: window list broke",
+                                              "deferred call failed with an unknown error"}));
+
+    set_failure_reporter([](const std::string&) { throw std::runtime_error("log gone"); });
+    queue.post(0, [] { throw std::runtime_error("still told"); });
+    ::testing::internal::CaptureStderr();
+    drain_all_due();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("still told"), std::string::npos);
+    set_failure_reporter(before);
 }
 
 TEST_F(DeferredQueueTest, PostsFromSeveralThreadsKeepEachThreadsOrder) {

@@ -1,10 +1,12 @@
 // The program's platform away from Windows: a simulated desktop with two game clients side by
-// side, as a player with two characters has them, shown in a window whose keys and clicks reach
-// it as the hardware's; message boxes and the clipboard go to the real desktop through Qt.
+// side, as a player with two characters has them, shown once the program starts for good in a
+// window whose keys and clicks reach it as the hardware's; message boxes and the clipboard go to
+// the real desktop through Qt.
 #include <optional>
 
 #include "desktop_view.h"
 #include "function_key_relay.h"
+#include "key_forwarder.h"
 #include "platform_setup.h"
 #include "qt_face/look.h"
 #include "qt_host.h"
@@ -24,16 +26,22 @@ public:
         sim::add_game_client(desktop_, {16, 40});
         sim::add_game_client(desktop_, {1072, 40});
         qt_face::ensure_app();
-        view_.emplace(desktop_);
+    }
+
+    void show() override {
+        if (view_) return;
+        keys_.emplace(desktop_);
+        view_.emplace(desktop_, *keys_);
         // To the right of where a 460-pixel main window lands on a bare display, so both show.
         view_->move(kViewLeft, 0);
         view_->show();
-        relay_.emplace(desktop_, &*view_);
+        relay_.emplace(*keys_, &*view_);
     }
 
 private:
     sim::Desktop desktop_;
     sim::DesktopScope scope_{desktop_};
+    std::optional<KeyForwarder> keys_;
     std::optional<DesktopView> view_;
     std::optional<FunctionKeyRelay> relay_;
 };

@@ -15,7 +15,7 @@
 
 namespace app {
 
-DesktopView::DesktopView(sim::Desktop& desktop) : desktop_(desktop) {
+DesktopView::DesktopView(sim::Desktop& desktop, KeyForwarder& keys) : desktop_(desktop), keys_(keys) {
     setWindowTitle("Simulated desktop");
     os::Rect screen = desktop_.virtual_screen();
     resize(screen.width() / 2, screen.height() / 2);
@@ -77,14 +77,12 @@ void DesktopView::mouseMoveEvent(QMouseEvent* event) {
     desktop_.hardware_mouse_move(p.x, p.y);
 }
 
-void DesktopView::forward_key(QKeyEvent* event, bool down) {
-    // A held key repeats its key-down, as a keyboard does; the repeats' key-ups are Qt's own.
-    if (event->isAutoRepeat() && !down) return;
-    if (const std::optional<unsigned> vk = windows_vk(*event)) desktop_.hardware_vk(*vk, down);
+void DesktopView::forward_key(QKeyEvent* event) {
+    if (const std::optional<unsigned> vk = windows_vk(*event)) keys_.forward(*event, *vk);
 }
 
-void DesktopView::keyPressEvent(QKeyEvent* event) { forward_key(event, true); }
+void DesktopView::keyPressEvent(QKeyEvent* event) { forward_key(event); }
 
-void DesktopView::keyReleaseEvent(QKeyEvent* event) { forward_key(event, false); }
+void DesktopView::keyReleaseEvent(QKeyEvent* event) { forward_key(event); }
 
 }  // namespace app

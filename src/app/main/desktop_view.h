@@ -10,13 +10,15 @@
 
 #include <opencv2/core.hpp>
 
+#include "key_forwarder.h"
 #include "sim/desktop.h"
 
 namespace app {
 
 class DesktopView : public QWidget {
 public:
-    explicit DesktopView(sim::Desktop& desktop);
+    // Keys typed in the view go to the desktop through `keys`.
+    DesktopView(sim::Desktop& desktop, KeyForwarder& keys);
 
     // Composes the desktop's screen only when the desktop counted a change, and repaints only when
     // the picture differs; ten times a second by the view's own timer.
@@ -33,9 +35,10 @@ protected:
 private:
     os::Point to_screen(QPointF widget_point) const;
     void forward_button(QMouseEvent* event, bool down);
-    void forward_key(QKeyEvent* event, bool down);
+    void forward_key(QKeyEvent* event);
 
     sim::Desktop& desktop_;
+    KeyForwarder& keys_;
     std::optional<std::uint64_t> looked_at_;  // the desktop's change count when last composed
     cv::Mat shown_;  // the screen as last painted, BGR
     QImage frame_;

@@ -10,8 +10,7 @@
 
 namespace app {
 
-FunctionKeyRelay::FunctionKeyRelay(sim::Desktop& desktop, QWidget* desktop_view)
-    : desktop_(desktop), view_(desktop_view) {
+FunctionKeyRelay::FunctionKeyRelay(KeyForwarder& keys, QWidget* desktop_view) : keys_(keys), view_(desktop_view) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -20,14 +19,12 @@ FunctionKeyRelay::~FunctionKeyRelay() {
 }
 
 bool FunctionKeyRelay::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!press && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     // A key event meets its window first, then the widgets it is handed on to: taken once, there.
     if (!watched->isWindowType()) return false;
     if (view_ && view_->windowHandle() == watched) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat() && !press) return false;
-    if (const std::optional<unsigned> vk = windows_vk(*key); vk && is_hotkey_key(*vk)) desktop_.hardware_vk(*vk, press);
+    if (const std::optional<unsigned> vk = windows_vk(*key); vk && is_hotkey_key(*vk)) keys_.forward(*key, *vk);
     return false;  // never consumed: the window gets its key as well
 }
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "sim/desktop.h"
+#include "key_forwarder.h"
 
 namespace app {
 
@@ -14,14 +14,14 @@ class FunctionKeyRelay : public QObject {
 public:
     // Watches every key of the application; the desktop view, which forwards all its keys itself,
     // is left out.
-    FunctionKeyRelay(sim::Desktop& desktop, QWidget* desktop_view);
+    FunctionKeyRelay(KeyForwarder& keys, QWidget* desktop_view);
     ~FunctionKeyRelay() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    sim::Desktop& desktop_;
+    KeyForwarder& keys_;
     QPointer<QWidget> view_;
 };
 

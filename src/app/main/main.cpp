@@ -10,7 +10,10 @@
 int main() {
     try {
         const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
-        app::run::launch([] { return std::make_unique<app::window::BotApp>(); });
+        app::run::launch([&platform] {
+            platform->show();
+            return std::make_unique<app::window::BotApp>();
+        });
     } catch (const std::exception& error) {
         // The program ends with its reason instead of an abort.
         std::fprintf(stderr, "vostrani-bot: %s\n", error.what());

@@ -9,12 +9,14 @@
 #include "app/run/worker.h"
 #include "foundation/coordinates.h"
 #include "foundation/paths.h"
+#include "foundation/progress.h"
 #include "input/driver_setup.h"
 #include "input/modifiers.h"
 #include "input/recovery.h"
 #include "input/system_queue.h"
 #include "os/process.h"
 #include "os/system.h"
+#include "qt_face/callback_guard.h"
 #include "qt_face/look.h"
 
 namespace app::run {
@@ -48,6 +50,8 @@ bool _claim_single_instance(const std::string& mutex_name) {
 void launch(const MainWindowFactory& make_main_window, const std::string& instance_mutex) {
     foundation::window::enable_dpi_awareness();
     qt_face::ensure_app();
+    // A callback of the face that fails is an error line: during a run the log has it.
+    qt_face::set_failure_reporter([](const std::string& line) { foundation::progress::error_line(line); });
     foundation::paths::ensure_writable_cwd();
     input::install_alt_release_hook();
     if (!_claim_single_instance(instance_mutex)) return;

@@ -5,7 +5,8 @@
 
 namespace app::support {
 
-// The file's bytes written whole under `to`, dated like `from`; false on any file-system error.
+// The file's bytes written whole under `to`, dated like `from`; false on any file-system error and
+// for anything but a regular file (a symbolic link included).
 bool copy_with_times(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace app::support

@@ -97,7 +97,7 @@ std::vector<std::string> _copy_recent_shots(const fs::path& dest) {
     std::vector<Shot> shots;
     for (const auto& entry : fs::directory_iterator(source)) {
         std::string name = files::to_utf8(entry.path().filename());
-        if (!entry.is_regular_file() || !lower(name).ends_with(".png")) continue;
+        if (!fs::is_regular_file(entry.symlink_status()) || !lower(name).ends_with(".png")) continue;
         shots.push_back({entry.path(), std::move(name), entry.last_write_time()});
     }
     std::stable_sort(shots.begin(), shots.end(), [](const Shot& a, const Shot& b) { return a.modified > b.modified; });

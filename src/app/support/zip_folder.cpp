@@ -87,12 +87,15 @@ private:
     std::deque<files::Bytes> contents_;
 };
 
-// Sub-folders first, each level in name order, as a walk from the top lists them.
+// Sub-folders first, each level in name order, as a walk from the top lists them. Only folders and
+// regular files: a symbolic link would carry what it points at into the archive.
 void add_tree(ZipWriter& writer, const fs::path& folder, const std::string& prefix) {
     std::vector<std::pair<std::string, fs::path>> folders;
     std::vector<std::pair<std::string, fs::path>> plain_files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        auto& list = entry.is_directory() ? folders : plain_files;
+        const fs::file_status status = entry.symlink_status();
+        if (!fs::is_directory(status) && !fs::is_regular_file(status)) continue;
+        auto& list = fs::is_directory(status) ? folders : plain_files;
         list.emplace_back(files::to_utf8(entry.path().filename()), entry.path());
     }
     std::sort(folders.begin(), folders.end());

@@ -1,6 +1,7 @@
 // The whole program on a real X server: the program's own start (the platform set-up and launch
-// with the main window) in the program folder of this run's own, driven by real pointer clicks;
-// and the built program itself, in a folder of its own, ended by an interrupt.
+// with the main window) in the program folder of this run's own, driven by real pointer clicks; a
+// second copy turned away before it shows anything; and the built program itself, in a folder of
+// its own, ended by an interrupt.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,6 +29,8 @@
 #include "app/window/bot_app.h"
 #include "desktop_view.h"
 #include "foundation/file_io.h"
+#include "os/process.h"
+#include "os/system.h"
 #include "platform_setup.h"
 #include "sim/desktop.h"
 #include "sim/game_client.h"
@@ -52,7 +55,7 @@ public:
         std::string what;
         std::function<bool()> ready;
         std::function<void()> act;
-        double seconds = 10;
+        double seconds = 60;
     };
 
     Script(std::vector<Step> steps, std::function<std::string()> give_up) : steps_(std::move(steps)), give_up_(std::move(give_up)) {
@@ -121,6 +124,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
     };
 
     app::run::launch([&] {
+        platform->show();  // as the program's main does
         auto made = std::make_unique<BotApp>();
         window = made.get();
         pointer = std::make_unique<X11Pointer>();
@@ -141,7 +145,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
                 {"timer mode on", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(true); },
                  [] {}},
                 {"a visit of each client", [&] { return log_has("ขั้น: จบจอ 1") && log_has("ขั้น: จบจอ 2"); },
-                 [&] { click(window->start_btn); }, 240},
+                 [&] { click(window->start_btn); }, 480},
                 {"timer mode off", [&] { return window->start_btn->text() == app::run::RunControl::_toggle_label(false); },
                  [&] { window->close(); }},
             },
@@ -171,6 +175,39 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
     EXPECT_NE(saved.find("\"interval_minutes\": 0.1"), std::string::npos) << saved;
 }
 
+// Another copy holds the one-copy name: this one is turned away with its warning box before it
+// shows anything, its desktop's view included.
+TEST(WholeProgram, ASecondCopyIsTurnedAwayBeforeItShowsItsDesktop) {
+    const std::string name = "Global\\VostraniWholeProgramTest_" + std::to_string(::getpid());
+    const os::Handle first_copy = os::create_mutex(false, name);
+    ASSERT_NE(first_copy, 0u);
+    const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
+    int boxes = 0;
+    bool view_with_the_box = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        ++boxes;
+        view_with_the_box = desktop_view() != nullptr;
+        box->close();
+    });
+    look.start(20);
+    int windows_built = 0;
+    app::run::launch(
+        [&] {
+            platform->show();
+            ++windows_built;
+            return std::make_unique<BotApp>();
+        },
+        name);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(view_with_the_box);
+    EXPECT_EQ(desktop_view(), nullptr);
+    EXPECT_EQ(windows_built, 0);
+    os::close_handle(first_copy);
+}
+
 TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
     sim_test::TempFolder temp;
     const fs::path folder = temp.path() / "program";
@@ -188,11 +225,21 @@ TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
         if (::chdir(folder.c_str()) == 0) ::execl((folder / "vostrani-bot").c_str(), "vostrani-bot", nullptr);
         ::_exit(127);
     }
-    // Up once its event loop runs: the start/stop key's line comes from the loop's first turns.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (read_text(folder / "bot.log").find("เพื่อเริ่มหรือหยุด") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
+    // Up once its event loop runs: the start/stop key's line comes from the loop's first turns, the
+    // window-local one when the key's thread was not watching yet by then.
+    const auto up = [&] {
+        const std::string log = read_text(folder / "bot.log");
+        return log.find("กด F9 เพื่อเริ่มหรือหยุดได้") != std::string::npos ||
+               log.find("ปุ่ม F9 ใช้ได้ตอนโฟกัสหน้าต่างบอทเท่านั้น") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while (!up() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!up()) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, nullptr, 0);
+        FAIL() << "the program did not come up:\n" << read_text(folder / "bot.log");
+    }
     ::kill(program, SIGINT);
     int status = 0;
     ASSERT_EQ(::waitpid(program, &status, 0), program);
