@@ -15,6 +15,7 @@ inline constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr std::uint32_t ERROR_PATH_NOT_FOUND = 3;
 inline constexpr std::uint32_t ERROR_WRITE_FAULT = 29;
 inline constexpr std::uint32_t ERROR_FILE_EXISTS = 80;
+inline constexpr std::uint32_t ERROR_DISK_FULL = 112;
 
 // CreateFileW without security attributes or template file: INVALID_HANDLE_VALUE on failure.
 // With CREATE_NEW it fails with ERROR_FILE_EXISTS when the path exists, so the file is the

@@ -289,6 +289,11 @@ void Desktop::set_snapshot_fails(bool fails) {
     impl_->snapshot_fails = fails;
 }
 
+void Desktop::set_disk_free(std::optional<std::uint64_t> bytes) {
+    std::lock_guard g(impl_->m);
+    impl_->disk_free = bytes;
+}
+
 void Desktop::set_uptime(double seconds) {
     std::lock_guard g(impl_->m);
     impl_->uptime_at_start = seconds - (impl_->now_monotonic() - 1000.0);

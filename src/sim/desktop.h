@@ -135,6 +135,9 @@ public:
     void set_registry_number(os::RegistryRoot root, const std::string& subkey, const std::string& value,
                              std::optional<std::uint64_t> number);
     void set_snapshot_fails(bool fails);
+    // The bytes the disk still takes (none: no limit); a write of more fails, as WriteFile does
+    // with ERROR_DISK_FULL.
+    void set_disk_free(std::optional<std::uint64_t> bytes);
     void set_uptime(double seconds);
     void set_system_directory(const std::string& folder);  // "C:\Windows\system32" by default
     void set_layout_loadable(bool loadable);

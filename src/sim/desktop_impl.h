@@ -108,6 +108,7 @@ struct Desktop::Impl {
     std::vector<std::string> dpi_calls;
     std::map<std::tuple<os::RegistryRoot, std::string, std::string>, std::optional<std::uint64_t>> registry;
     bool snapshot_fails = false;
+    std::optional<std::uint64_t> disk_free;
     double uptime_at_start = 3 * 3600.0;
     std::string system_directory = "C:\\Windows\\system32";  // only program paths are built from it
     bool layout_loadable = true;

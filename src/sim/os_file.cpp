@@ -1,12 +1,14 @@
 // Files written through the boundary, on the host's own file system: a descriptor behind a
 // handle of the simulated handle table. Only what the program asks for is known: a new file
-// opened for writing.
+// opened for writing. A write the desktop's disk has no room
+// for fails.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "os/file.h"
+#include "sim/desktop_impl.h"
 #include "sim/handles.h"
 #include "sim/unique_fd.h"
 
@@ -52,6 +54,17 @@ bool write_file(Handle file, const void* data, std::uint32_t size, std::uint32_t
     if (!open) {
         set_last_error(ERROR_INVALID_HANDLE);
         return false;
+    }
+    {
+        auto& d = sim::desk();
+        std::lock_guard g(d.m);
+        if (d.disk_free) {
+            if (size > *d.disk_free) {
+                set_last_error(ERROR_DISK_FULL);
+                return false;
+            }
+            *d.disk_free -= size;
+        }
     }
     const auto* bytes = static_cast<const char*>(data);
     while (written < size) {

@@ -126,18 +126,18 @@ TEST_F(DriverSetup, AFileThatCannotBeWrittenOnTheWayIsToldInOneDialog) {
     install_library();
     installer(bundle);
     const fs::path copy = data / "interception.dll";
-    fs::create_directories(fs::path(copy) += ".part");  // the copy cannot be written
+    desktop.set_disk_free(0);
     EXPECT_FALSE(ensure_ready());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "ยังเปิดบอทไม่ได้");
     EXPECT_EQ(shown[0].body, "คัดลอก interception.dll ไปที่ " + copy.string() + " ไม่ได้");
-    fs::remove(fs::path(copy) += ".part");
 
-    // Restarted without the driver: the cleared flag cannot be written.
+    // Restarted without the driver, room for the library's copy only: the cleared flag cannot be
+    // written.
     shown.clear();
+    desktop.set_disk_free(fs::file_size(install_library()));
     driver.set_running(false);
     write_state_file(R"({"needs_reboot": true})", 0);
-    fs::create_directories(fs::path(state_path()) += ".part");
     EXPECT_FALSE(ensure_ready());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "ยังเปิดบอทไม่ได้");
