@@ -1,11 +1,12 @@
-// Windows where the player left them. The inventory's 280 px title template fits the "left"
-// region (columns below 430) only with its left edge at x 150 or less, while the inventory counts
-// as such up to x 219: from 151 on the cascade answers by a weak match or the white panel, and
-// must still place the inventory right. Copies that match nothing fall to the panel as well.
+// Windows where the player left them. The inventory counts as such up to x 219 and its title is
+// searched wherever its gates let it stand, beyond the "left" region (columns below 430) that holds
+// its 280 px template only up to x 150: its own title places it. Copies that match nothing fall to
+// the default template and the white panel.
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
 #include "sim/game_client_layout.h"
+#include "vision/events.h"
 #include "vision/inventory_grid.h"
 #include "vision/inventory_tabs.h"
 #include "vision/storage_rows.h"
@@ -40,22 +41,21 @@ void expect_inventory_placed(const cv::Mat& frame, const Hit& hit, const sim::Pl
             << where << " tab " << i;
 }
 
-TEST(MovedWindows, InventoryBeyondItsTemplatesReachIsStillPlaced) {
+TEST(MovedWindows, InventoryAnywhereItsGatesAllowIsPlacedByItsTitle) {
     const vision_test::CapturedLines lines;
-    for (const int x : {150, 151, 160, 165, 190, 219}) {
-        const sim::GameClientSetup setup = inventory_at({x, 250});
+    for (const cv::Point corner : {cv::Point{150, 250}, {151, 250}, {165, 250}, {190, 250}, {219, 250}, {219, 100},
+                                   {190, 420}}) {
+        const sim::GameClientSetup setup = inventory_at(corner);
         const cv::Mat frame = vision_test::client_frame(setup);
         const Hit hit = find_withdraw_inventory(frame);
-        const std::string where = "x " + std::to_string(x);
+        const std::string where = "at " + std::to_string(corner.x) + "," + std::to_string(corner.y);
         expect_inventory_placed(frame, hit, setup.placement, where);
-        if (x == 150)
-            EXPECT_FALSE(hit.fallback) << where;
-        else
-            EXPECT_TRUE(hit.fallback == "weak-template" || hit.method == "panel") << where;
+        EXPECT_EQ(hit.method, "template") << where;
+        EXPECT_FALSE(hit.fallback) << where;
     }
 }
 
-TEST(MovedWindows, CopiesThatMatchNothingFallToThePanel) {
+TEST(MovedWindows, CopiesThatMatchNothingFallToTheDefaultTemplateAndThePanel) {
     vision_test::UserTemplates folder;
     folder.add("kafra_storage_title.png", vision_test::texture(96, 22, 51));
     folder.add("inventory.png", vision_test::texture(280, 20, 52));
@@ -72,9 +72,24 @@ TEST(MovedWindows, CopiesThatMatchNothingFallToThePanel) {
         EXPECT_TRUE(inside(Point{rows[i].cx, rows[i].cy}, setup.placement.of(ClientWindow::Storage, L::storage_picture(i))))
             << i;
     const Hit inventory = find_withdraw_inventory(frame);
-    EXPECT_EQ(inventory.method, "panel");
+    EXPECT_EQ(inventory.method, "template");
+    EXPECT_FALSE(inventory.fallback);
     expect_inventory_placed(frame, inventory, setup.placement, "copies that match nothing");
-    EXPECT_EQ(lines.lines().back(), "ใช้แผงซ้ายหากระเป๋าที่ {'x': 190, 'y': 300, 'w': 304, 'h': 22} เพราะเทมเพลตไม่ติด");
+    EXPECT_EQ(lines.lines().back(), "รูปกระเป๋าที่เตรียมเครื่องทับคลัง จะใช้รูปในชุดโปรแกรมที่ {'x': 190, 'y': 300, 'w': 280, 'h': 20}");
+}
+
+// The selection dialog at the corners of its gates and where the "center" region could not hold
+// it (that region takes a 300 by 160 box only up to x and y 416).
+TEST(MovedWindows, SelectionDialogAnywhereItsGatesAllow) {
+    for (const cv::Point corner : {cv::Point{80, 180}, {520, 180}, {80, 520}, {520, 520}, {435, 434}}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::StorageSelect};
+        setup.placement.place(ClientWindow::StorageSelect, corner);
+        const Hit hit = find_event(vision_test::client_frame(setup), "storage_select");
+        const std::string where = "at " + std::to_string(corner.x) + "," + std::to_string(corner.y);
+        EXPECT_TRUE(hit.found) << where;
+        EXPECT_EQ(hit.box, (Box{corner.x, corner.y, 300, 160})) << where;
+    }
 }
 
 }  // namespace
