@@ -98,6 +98,10 @@ std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x, std::option
         const auto* px = hsv.ptr<cv::Vec3b>(0);
         const auto light = [&](int x) { return is_light(px[x]); };
         int x = std::max(0, min_x);
+        // A stretch already light left of min_x belongs to a window standing across that column,
+        // not to one right of it.
+        if (x > 0 && x < image.cols && light(x - 1))
+            while (x < right_limit && light(x)) ++x;
         while (x < right_limit) {
             if (!light(x)) {
                 ++x;

@@ -92,4 +92,30 @@ TEST(MovedWindows, SelectionDialogAnywhereItsGatesAllow) {
     }
 }
 
+// The inventory opened over the storage's title: the storage is placed by its panel, the
+// inventory by its title, and no storage title is reported where the inventory's stands. With the
+// storage closed the inventory's own panel, which reaches past x 300, is no storage.
+TEST(MovedWindows, InventoryOverTheStorageTitle) {
+    for (const bool storage_open : {true, false}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Inventory};
+        if (storage_open) setup.open_windows.insert(setup.open_windows.begin(), ClientWindow::Storage);
+        setup.placement.place(ClientWindow::Inventory, {200, 100});
+        setup.placement.place(ClientWindow::Storage, {300, 96});
+        const cv::Mat frame = vision_test::client_frame(setup);
+        const vision_test::CapturedLines lines;
+        const std::string where = storage_open ? "storage open" : "storage closed";
+
+        const Hit storage = find_kafra_storage(frame);
+        EXPECT_EQ(storage.found, storage_open) << where;
+        if (storage_open) {
+            EXPECT_EQ(storage.box, (Box{300, 96, 280, 22}));
+        }
+        EXPECT_FALSE(kafra_title_box(frame)) << where;
+        const Hit inventory = find_withdraw_inventory(frame);
+        EXPECT_EQ(inventory.method, "template") << where;
+        expect_inventory_placed(frame, inventory, setup.placement, where);
+    }
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ TEST(WhitePanel, RunLengthLimitsAreInclusive) {
         {400, 781, std::nullopt},
         {600, 1024, std::nullopt},           // 424 long
         {700, 1024, Box{700, 50, 324, 22}},  // ends at the frame's right edge
-        {250, 520, Box{300, 50, 220, 22}},   // measured from min_x only
+        {250, 520, std::nullopt},            // light already left of min_x: a window across it
     };
     for (const Case& c : cases) {
         cv::Mat frame = vision_test::game_frame();
