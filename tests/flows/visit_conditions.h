@@ -4,11 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "sim/game_client.h"
 #include "visit_fixture.h"
 
 namespace flows_test {
+
+// How a road in its condition must end, when that is less than everything asked.
+struct Outcome {
+    bool success;
+    const char* message;  // exactly
+};
 
 struct Condition {
     const char* name;
@@ -21,12 +28,17 @@ struct Condition {
     std::function<void(sim::GameClient&)> script = [](sim::GameClient&) {};
     // Recognition runs several times slower under the sanitizers: only a few roads run there.
     bool under_sanitizers = false;
+    // The settings tick storage row 1 to withdraw; false: no row, nothing to withdraw.
+    bool withdraw = true;
+    // None: everything asked, and success.
+    std::optional<Outcome> outcome = std::nullopt;
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
 protected:
     // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws 120
-    // red potions from row 1, closes everything and turns auto battle back on, and says so.
+    // red potions from row 1 when asked, closes everything and turns auto battle back on, and says
+    // so; or it ends as the condition's outcome says, and says only what the game did.
     void road(const Condition& condition);
 };
 
