@@ -19,6 +19,7 @@
 #include "input/primitives.h"
 #include "input/recovery.h"
 #include "os/clock.h"
+#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -138,7 +139,8 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
 
 CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, OpenAttempt attempt,
                               bool enable_auto_battle, bool allow_retry, int prior_stored) {
-    const vision::Hit storage_now = vision::find_event(foundation::capture::grab_bgr(window), "kafra_storage");
+    // Found as the open checks find it: its title may lie under a notice that would not close.
+    const vision::Hit storage_now = vision::find_kafra_storage(foundation::capture::grab_bgr(window));
     const bool ready = notice.success || _storage_is_real(storage_now);
     if (ready && !notice.success) {
         progress::line("ภาพคลังจอ " + std::to_string(window.index) + " คะแนน " + show(storage_now.score) + " ที่ " +

@@ -38,6 +38,15 @@ const EventEntry& event_entry(std::string_view name) {
     return *found;
 }
 
+std::optional<cv::Rect> gated_corners(const EventEntry& entry, cv::Size frame) {
+    if (!entry.min_x && !entry.max_x && !entry.min_y && !entry.max_y) return std::nullopt;
+    const int x0 = std::max(0, entry.min_x.value_or(0)), y0 = std::max(0, entry.min_y.value_or(0));
+    const int x1 = std::min(frame.width - 1, entry.max_x.value_or(frame.width - 1));
+    const int y1 = std::min(frame.height - 1, entry.max_y.value_or(frame.height - 1));
+    if (x1 < x0 || y1 < y0) return std::nullopt;
+    return cv::Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
 std::filesystem::path spec_path(const EventEntry& entry, bool bundled) {
     return template_path(std::string(entry.file), bundled);
 }
@@ -66,8 +75,9 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
     for (const std::string_view name : names) {
         const EventEntry& entry = event_entry(name);
         count_search(entry.name);
+        // Searched in its region and wherever else its gates let a match stand.
         requests.push_back({spec_path(entry, bundled), entry.min_score, entry.region, entry.min_width.value_or(24),
-                            entry.min_height.value_or(12), entry.scales});
+                            entry.min_height.value_or(12), entry.scales, gated_corners(entry, frame.size())});
     }
     std::vector<Hit> hits = match_templates(frame, requests);
     for (std::size_t i = 0; i < hits.size(); ++i) {

@@ -22,11 +22,14 @@ namespace {
 using namespace vision;
 using W = sim::ClientWindow;
 
-// The plain search of one element, every scale scored by OpenCV itself.
+// The plain search of one element, every scale scored by OpenCV itself, over its region and every
+// place its gates allow.
 Hit plain_find_event(const cv::Mat& frame, const EventEntry& entry) {
     const std::filesystem::path path = spec_path(entry);
     const cv::Mat templ = *grey_template(path);
-    const cv::Rect area = region_rect(entry.region, frame.cols, frame.rows);
+    cv::Rect area = region_rect(entry.region, frame.cols, frame.rows);
+    if (const auto corners = gated_corners(entry, frame.size()))
+        area = area_holding_corners(area, *corners, templ.size(), entry.scales, frame.size());
     cv::Mat grey;
     cv::cvtColor(frame(area), grey, cv::COLOR_BGR2GRAY);
     std::vector<ScaleCandidate> tried;
