@@ -91,7 +91,8 @@ PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_
         os::sleep(kAfterClose);
         return {"storage_select"};
     }
-    if (inventory.found && inventory.box && score_at_least(inventory, 0.8)) {
+    // A title whose text drifts, found by its blurred look, is the inventory, not a shadow of one.
+    if (inventory.found && inventory.box && (score_at_least(inventory, 0.8) || inventory.fallback)) {
         close_inventory(window, frame, *inventory.box, allow_hotkey);
         return {"inventory"};
     }
