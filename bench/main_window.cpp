@@ -1,6 +1,7 @@
-// Speed of what the main window runs on its user-interface thread for the log and for support:
-// appending a Thai line to a log file kept at its limit (a line must never rewrite the whole
-// file), and writing a snapshot with 24 screenshots and two game windows.
+// Speed of what the main window runs on its user-interface thread for the log, for support and at
+// start: appending a Thai line to a log file kept at its limit (a line must never rewrite the whole
+// file), writing a snapshot with 24 screenshots and two game windows, and reading a settings file
+// whose one object holds many members (the time per member must not grow with their number).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "../tests/app/own_program_folder.h"
+#include "app/settings/settings_file.h"
 #include "app/support/data_paths.h"
 #include "app/support/log_file.h"
 #include "app/support/snapshot.h"
@@ -63,6 +65,21 @@ void write_snapshot_two_windows(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(support::write_snapshot(log, settings));
 }
 
+// Window names for state.range(0) window numbers, read as the program reads them at start.
+void read_settings_members(benchmark::State& state) {
+    std::string text = R"({"interval_minutes": 45, "window_names_by_index": {"0": "farm")";
+    for (std::int64_t n = 1; n < state.range(0); ++n) text += ", \"" + std::to_string(n) + "\": \"farm\"";
+    text += "}}";
+    write_file(support::SETTINGS_PATH(), text);
+    for (auto _ : state) {
+        const auto loaded = app::settings::read_settings_file(support::SETTINGS_PATH());
+        if (loaded.data["window_names_by_index"].size() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("not read whole");
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +94,12 @@ int main(int argc, char** argv) {
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("read_settings_file/members", read_settings_members)
+        ->Arg(10000)
+        ->Arg(40000)
+        ->Arg(160000)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

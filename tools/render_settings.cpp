@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
         ui.panel->withdraw_slot_boxes[2]->select();
         ui.window->resize(460, 1150);
         ui.window->show();
+        QCoreApplication::processEvents();
+        // as tall as the page needs at this width (the page's own padding above and below)
+        ui.window->resize(460, ui.page->_content_height(ui.page->viewport()->width()) + 12);
         for (int turn = 0; turn < 5; ++turn) {
             QCoreApplication::processEvents();
             ui.page->fit();

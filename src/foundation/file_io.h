@@ -18,8 +18,9 @@ std::string to_utf8(const std::filesystem::path& path);
 // The whole file; empty when it cannot be opened or read.
 std::optional<Bytes> read_all(const std::filesystem::path& path);
 
-// Replaces the file with `bytes`, written whole: a temporary file beside it, then a rename, so a
-// reader never sees half a file. False on any file-system error; no temporary file stays.
+// Replaces the file with `bytes`, written whole: a temporary file beside it of this write's own,
+// flushed to the disk, then a rename, so a reader never sees half a file and two writers at once
+// never write into each other's. False on any file-system error; no temporary file stays.
 bool write_all(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace foundation::files

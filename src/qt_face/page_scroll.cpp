@@ -40,13 +40,19 @@ void PageScroll::schedule_fit() {
 }
 
 int PageScroll::_content_height(int width) const {
-    if (QLayout* layout = content->layout()) {
+    QLayout* layout = content->layout();
+    if (layout) {
         layout->invalidate();
         layout->activate();
     }
-    int height = content->sizeHint().height();
-    if (content->hasHeightForWidth()) height = std::max(height, content->heightForWidth(width));
-    height = std::max(height, content->minimumSizeHint().height());
+    // A wrapped label's size hints are measured at a width of its own choosing and overstate
+    // its height at this width: with wrapped text inside, its height for this width decides.
+    int height = 0;
+    if (layout && content->hasHeightForWidth()) {
+        height = std::max(content->heightForWidth(width), layout->minimumHeightForWidth(width));
+    } else {
+        height = std::max(content->sizeHint().height(), content->minimumSizeHint().height());
+    }
     return std::max(height, 1);
 }
 

@@ -14,10 +14,12 @@ namespace vision {
 
 namespace {
 
-// How far above and below the sampled row the ground is compared, how close a colour must come to
-// count as the same (a few grey levels of capture noise on either side), and how many columns of
-// it make ground.
+// How far above and below the sampled row the ground is compared, over how many rows it must go
+// on (a window's own one-pixel lines, such as a list's row lines, may share the bar's colour), how
+// close a colour must come to count as the same (a few grey levels of capture noise on either
+// side), and how many columns of it make ground.
 constexpr int kGroundReach = 12;
+constexpr int kGroundDepth = 3;
 constexpr int kSameColour = 7;
 constexpr int kGroundRun = 8;  // columns of repeated pixels that make ground
 
@@ -34,16 +36,20 @@ Box expand_window_title(const cv::Mat& frame, const Box& title_box, int max_widt
     if (row >= 0) cv::cvtColor(image.row(row), hsv, cv::COLOR_BGR2HSV);
     // Beside a window without a dark edge the ground can be as light as the bar. The bar is a
     // band: its colour stops within a few rows, while the ground's goes on above or below it. A
-    // light pixel repeated 12 rows away is ground showing past the window's edge when a run of such
-    // pixels begins there; a few such pixels together are a coincidence of the window's own art.
+    // light pixel repeated on the rows from 12 away on is ground showing past the window's edge
+    // when a run of such pixels begins there; a few such pixels together are a coincidence of the
+    // window's own art.
     const auto row_of = [&](int y) { return y >= 0 && y < image.rows ? image.ptr<cv::Vec3b>(y) : nullptr; };
     const cv::Vec3b* sampled = row_of(row);
-    const cv::Vec3b* above = row_of(row - kGroundReach);
-    const cv::Vec3b* below = row_of(row + kGroundReach);
+    const auto goes_on = [&](int x, int step) {
+        for (int k = 0; k < kGroundDepth; ++k) {
+            const cv::Vec3b* other = row_of(row + step * (kGroundReach + k));
+            if (!other || !similar(sampled[x], other[x], kSameColour)) return false;
+        }
+        return true;
+    };
     std::vector<bool> repeated(width, false);
-    for (int x = 0; sampled && x < width; ++x)
-        repeated[x] = (above && similar(sampled[x], above[x], kSameColour)) ||
-                      (below && similar(sampled[x], below[x], kSameColour));
+    for (int x = 0; sampled && x < width; ++x) repeated[x] = goes_on(x, -1) || goes_on(x, 1);
     const auto ground_from = [&](int x, int step) {
         for (int k = 0; k < kGroundRun; ++k, x += step) {
             if (x < 0 || x >= width) return true;

@@ -1,5 +1,6 @@
-// The main window's dialogs: the window-modal alert with its coloured title, the one setup-help
-// checklist with its button below the steps, and the prepare button's outcome shown in an alert.
+// The main window's dialogs: the window-modal alert with its coloured title, grown for a long
+// message, the one setup-help checklist with its button below the steps, and the prepare
+// button's outcome shown in an alert.
 #include "main_window_fixture.h"
 
 namespace app_test {
@@ -89,6 +90,47 @@ TEST_F(Dialogs, ThePrepareButtonsTeachFromTheTickedWindowAndAlertTheOutcome) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0].starts_with("จอ 1: ยังไม่เจอ คลัง และ กระเป๋า")) << rows[0];
     EXPECT_TRUE(rows[1].starts_with("เก็บรูปไว้ที่ ")) << rows[1];
+}
+
+// The alert shows its message whole: as wide as its longest word, as tall as its lines at that
+// width, and above the button with their gaps; the button inside the alert, which keeps at least
+// its 360 by 210.
+bool shows_whole_message(const qt_face::CTkToplevel& alert) {
+    const auto labels = alert.findChildren<qt_face::CTkLabel*>();
+    const QWidget* ok = button_reading(alert, "ตกลง");
+    if (labels.size() != 2 || !ok || !alert.isVisible()) return false;
+    const qt_face::CTkLabel* message = labels[1];
+    const auto on_screen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    return message->width() >= message->minimumSizeHint().width() &&
+           message->height() >= message->heightForWidth(message->width()) &&
+           on_screen(message).bottom() + 1 + 12 + 6 <= on_screen(ok).top() &&
+           on_screen(ok).bottom() + 14 + 16 <= on_screen(&alert).bottom() && alert.width() >= 360 &&
+           alert.height() >= 210;
+}
+
+TEST_F(Dialogs, AnAlertGrowsBeyondItsSizeToShowALongMessageWhole) {
+    sim::GameClientSetup setup;
+    setup.open_windows = {sim::ClientWindow::Storage, sim::ClientWindow::Inventory};
+    client({16, 40}, setup);
+    open();
+    app->panel._select_all_windows();
+    QTest::mouseClick(button_reading(*app, "เตรียมเครื่อง"), Qt::LeftButton);
+    ASSERT_EQ(open_dialogs(*app).size(), 1u);
+    qt_face::CTkToplevel* taught = open_dialogs(*app).front();
+    // three lines: the window, what it learned, the folder
+    ASSERT_NE(label_reading(*taught, "จอ 1: จำรูปแล้ว: คลัง · หน้าคลัง · กระเป๋า · หน้ากระเป๋า · น้ำหนักกระเป๋า\nเก็บไว้ที่ " +
+                                         (data() / "user_templates").string()),
+              nullptr);
+    EXPECT_TRUE(pump_until([&] { return shows_whole_message(*taught); }));
+    EXPECT_GT(taught->height(), 210);
+    taught->destroy();
+
+    // a folder path that no line break can split widens the alert
+    app->_show_alert("เตรียมเครื่องแล้ว", "เก็บไว้ที่ C:\\Users\\Somchai\\AppData\\Local\\VostraniBot\\user_templates");
+    ASSERT_EQ(open_dialogs(*app).size(), 1u);
+    qt_face::CTkToplevel* wide = open_dialogs(*app).front();
+    EXPECT_TRUE(pump_until([&] { return shows_whole_message(*wide); }));
+    EXPECT_GT(wide->width(), 360);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The main window as built: title, size and the fit to short screens, the widgets' first values
-// from the settings file (or without one), the head buttons' places, the webhook entry's save,
-// and the close through the window's own button.
+// from the settings file (or without one), the head buttons' places, the log box's gaps, the
+// webhook entry's save, and the close through the window's own button.
 #include <set>
 #include <utility>
 
@@ -128,6 +128,23 @@ TEST_F(MainWindow, TheHeadButtonsStandAtTheRightEdgeInTheirOrder) {
     EXPECT_EQ(on_screen(machine).right() + 1 + 6 + 8, on_screen(all).left());
     EXPECT_EQ(on_screen(weight).right() + 1 + 6 + 8, on_screen(machine).left());
     EXPECT_EQ(on_screen(weight).top(), on_screen(all).top());
+}
+
+TEST_F(MainWindow, TheLogBoxHasItsOwnGapsAboveAndBelow) {
+    open();
+    QWidget* save = nullptr;
+    QWidget* hint = nullptr;
+    for (auto* button : app->findChildren<qt_face::CTkButton*>())
+        if (button->text().toStdString() == "เซฟข้อมูลเครื่อง") save = button;
+    for (auto* label : app->findChildren<qt_face::CTkLabel*>())
+        if (label->text().startsWith(QStringLiteral("กดคัดลอกข้อความแล้วแปะมาได้"))) hint = label;
+    ASSERT_TRUE(save && hint);
+    const auto on_screen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    const QWidget* head_row = save->parentWidget()->parentWidget();  // the button's wrapper, then its row
+    EXPECT_EQ(app->log->height(), 140);
+    // the 6 pixels between a card's slots, then the box's own 8 above and 4 below
+    EXPECT_EQ(on_screen(head_row).bottom() + 1 + 6 + 8, on_screen(app->log).top());
+    EXPECT_EQ(on_screen(app->log).bottom() + 1 + 4 + 6, on_screen(hint).top());
 }
 
 TEST_F(MainWindow, TheCloseButtonStopsTheRunControlAndSavesTheSettings) {

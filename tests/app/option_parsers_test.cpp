@@ -1,11 +1,16 @@
-// The option parsers and the name rule: typed text and stored values read as bounded numbers.
+// The option parsers and the name rule: typed text and stored values read as bounded numbers,
+// and withdraw rows turned from the file's 1-based numbers into 0-based rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/settings/option_parsers.h"
 #include "app/settings/raw_values.h"
+#include "app/settings/withdraw_values.h"
 
 namespace app::settings {
 namespace {
@@ -86,6 +91,24 @@ TEST(OptionParsers, FloatsAreWrittenAsAJsonWriterOfFloatsWritesThem) {
                                                    {1e16, "1e+16"}, {1.5e16, "1.5e+16"}, {1e-5, "1e-05"},
                                                    {0.0001, "0.0001"}, {123456.75, "123456.75"}, {-2.0, "-2.0"}};
     for (const auto& [value, text] : rows) EXPECT_EQ(float_text(value), text);
+}
+
+TEST(WithdrawRows, AreOneBasedInTheFileAndZeroBasedInMemory) {
+    const std::pair<json, std::vector<int>> lists[] = {
+        {json::array({3, 1, 3, 9, "2", "x", 0}), {2, 0, 1}},
+        {json::array({0}), {0}},
+        {json::array({1}), {0}},
+        {json::array({7}), {6}},
+        {json::array({8, -1}), {}},
+        {json::array({6, 7, 2.5}), {5, 6, 1}},
+        {json(), {}},
+    };
+    for (const auto& [raw, rows] : lists) EXPECT_EQ(_parse_withdraw_slots_list(raw), rows) << raw.dump();
+
+    const json amounts = {{"1", 250}, {"7", 40000}, {"2", ""}, {"8", 5}, {"x", 3}};
+    EXPECT_EQ(_parse_withdraw_amounts_map(amounts, 100),
+              (std::map<int, int>{{0, 250}, {1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 30000}}));
+    EXPECT_EQ(_parse_withdraw_amounts_map(json::object({{"0", 5}, {"1", 7}}), 100).at(0), 7);
 }
 
 TEST(WindowNames, AreCollapsedAndCutToTwentyCodePoints) {

@@ -1,5 +1,6 @@
 // Restarts: of the program on the same desktop, of one game client while another runs, and of all
-// of them; ticks, names and options come back by handle or by window number.
+// of them; ticks, names and options come back by handle or by window number, withdraw rows also
+// when they were not saved yet.
 #include "panel_fixture.h"
 
 namespace app_test {
@@ -52,6 +53,18 @@ TEST_F(Restarts, AClientRestartedWhileAnotherRunsComesBackByNumber) {
     EXPECT_EQ(panel()._hwnds, (std::vector<Hwnd>{one.hwnd, again.hwnd}));
     EXPECT_EQ((*panel()._window_checks.find(one.hwnd))->get(), 1);
     expect_window_two_back(again.hwnd);
+}
+
+TEST_F(Restarts, RowsNotYetSavedComeBackByNumberToo) {
+    type_into(panel().withdraw_slot_amounts[2], "75", false);  // typed, the entry not left: not saved
+    ASSERT_EQ(file()["withdraw_amounts_hwnd"][std::to_string(two.hwnd)]["3"], 40);
+    const auto again = sim::restart_game_client(desktop, two);
+    rescan();
+    const app::settings::run_options options = panel()._capture_run_options();
+    const app::settings::window_run_options* entry = options.windows.find(again.hwnd);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->withdraw_slots, std::vector<int>{2});
+    EXPECT_EQ(entry->withdraw_amounts.at(2), 75);
 }
 
 TEST_F(Restarts, WhenEveryClientRestartsTicksComeBackByNumber) {

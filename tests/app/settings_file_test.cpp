@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/settings/settings_file.h"
+#include "app/support/machine_report.h"
 #include "foundation/config.h"
 #include "panel_fixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAsideAndTheProgramStartsWithDefaults) {
         ASSERT_TRUE(kept);
         EXPECT_EQ(std::string(kept->begin(), kept->end()), bytes);
         EXPECT_TRUE(bare.host.log.empty()) << "the line waits until the log exists";
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bare.host.log.empty(); }, 5000));
         EXPECT_EQ(bare.host.log, (std::vector<std::string>{
                                      "ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad แล้วใช้ค่าเริ่มต้น"}));
         bare.panel._persist();
@@ -139,6 +140,89 @@ TEST_F(SettingsFile, AFolderAtThePathIsKeptAsideToo) {
     EXPECT_TRUE(fs::exists(app::settings::damaged_settings_path(settings_path()) / "inside"));
     panel()._persist();
     EXPECT_EQ(file_text(), kFirstSave);
+}
+
+TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptAsideIsSaidSoAndReplacedOnlyByASave) {
+    const fs::path bad = app::settings::damaged_settings_path(settings_path());
+    fs::create_directories(bad / "mine");  // a folder in the way, which the move may not empty
+    const std::string damaged = "{\"interval_minutes\": 45, \"store";
+    write_file(damaged);
+    BarePanel bare(settings_path());
+    EXPECT_EQ(file_text(), damaged) << "left where it is";
+    EXPECT_TRUE(fs::exists(bad / "mine"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bare.host.log.empty(); }, 5000));
+    EXPECT_EQ(bare.host.log, (std::vector<std::string>{"ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad ไม่ได้ "
+                                                       "ใช้ค่าเริ่มต้น และการบันทึกครั้งถัดไปจะเขียนทับไฟล์นี้"}));
+    bare.panel._persist();
+    EXPECT_EQ(file_text(), kFirstSave);
+    EXPECT_TRUE(fs::exists(bad / "mine"));
+}
+
+// Settings whose window names for many window numbers fill `size` bytes, blanks making up the rest.
+std::string many_names_file(std::size_t size, std::size_t& names) {
+    std::string text = R"({"interval_minutes": 45, "window_names_by_index": {"0": "w")";
+    names = 1;
+    for (; text.size() + 32 < size; ++names)
+        text += ", \"" + std::to_string(names) + "\": \"w" + std::to_string(names) + "\"";
+    text += "}}";
+    text.resize(size, ' ');
+    return text;
+}
+
+TEST_F(SettingsFile, AFileFarLargerThanAnyTheProgramWritesIsDamagedAndOneWithinTheLimitIsReadWhole) {
+    std::size_t names = 0;
+    write_file(many_names_file(app::settings::kLargestSettingsFile, names));
+    {
+        BarePanel bare(settings_path());
+        EXPECT_DOUBLE_EQ(bare.panel._default_interval_minutes(), 45);
+        EXPECT_EQ(bare.panel._saved["window_names_by_index"].size(), names);
+        EXPECT_FALSE(fs::exists(app::settings::damaged_settings_path(settings_path())));
+    }
+
+    write_file(many_names_file(app::settings::kLargestSettingsFile + 1, names));
+    BarePanel bare(settings_path());
+    EXPECT_DOUBLE_EQ(bare.panel._default_interval_minutes(), 30);
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(app::settings::damaged_settings_path(settings_path()), error),
+              app::settings::kLargestSettingsFile + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bare.host.log.empty(); }, 5000));
+    EXPECT_EQ(bare.host.log, (std::vector<std::string>{
+                                 "ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad แล้วใช้ค่าเริ่มต้น"}));
+}
+
+// A hand-edited value nested far deeper than any the program writes: the save copies and writes
+// the saved value, and the support report copies and prints every member.
+TEST_F(SettingsFile, AValueNestedTooDeepCountsAsAbsentForItsOwnKeyAndNothingOverflows) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    write_file(R"({"interval_minutes": 45, "window_intervals_by_index": {"2": 20, "1": )" + deep +
+               R"(}, "unknown": )" + deep + R"(, "window_names_by_index": {"1": "farm"}})");
+    BarePanel bare(settings_path());
+    EXPECT_FALSE(fs::exists(app::settings::damaged_settings_path(settings_path())));
+    const std::string report = app::support::clipboard_pack("", bare.panel._saved);
+    EXPECT_EQ(report.find("unknown"), std::string::npos);
+    EXPECT_NE(report.find("farm"), std::string::npos);
+    bare.panel._persist();
+    const json saved = file();
+    EXPECT_EQ(saved["interval_minutes"], 45.0);
+    EXPECT_TRUE(saved["window_intervals_by_index"] == json::object()) << "the whole key, window 2's value with it";
+    EXPECT_EQ(saved["window_names_by_index"], json({{"1", "farm"}}));
+}
+
+// A number beyond a double's range is a value the key's parser cannot read, not damage of the file.
+TEST_F(SettingsFile, ANumberBeyondADoublesRangeGivesItsKeysDefaultAndTheOtherKeysStay) {
+    write_file(R"({"interval_minutes": 1e400, "store_clicks": 80, "store_clicks_min": -1e400, "store_clicks_max": 90,
+                   "store_tabs": [2, 1e400, 4], "window_intervals_by_index": {"1": 2e999, "2": 20}})");
+    BarePanel bare(settings_path());
+    EXPECT_FALSE(fs::exists(app::settings::damaged_settings_path(settings_path())));
+    EXPECT_DOUBLE_EQ(bare.panel._default_interval_minutes(), 30);
+    bare.panel._persist();
+    const json saved = file();
+    EXPECT_EQ(saved["interval_minutes"], 30.0);
+    EXPECT_EQ(saved["store_clicks_min"], 80) << "absent, so the value of \"store_clicks\"";
+    EXPECT_EQ(saved["store_clicks_max"], 90);
+    EXPECT_EQ(saved["store_tabs"], json::array({2, 4}));
+    EXPECT_EQ(saved["window_intervals_by_index"], json::parse(R"({"1": null, "2": 20})"))
+        << "written back as read while no window is listed";
 }
 
 // A file as the program writes it, with every value set away from its default.

@@ -1,6 +1,6 @@
 // The storage run: the order of its windows, stops, failing visits, each window's options, the
-// hand-shakes with a user-interface thread that answers late or not at all, and what every end
-// leaves behind.
+// pause after each window, the re-arm after a timed visit, the hand-shakes with a user-interface
+// thread that answers late or not at all, and what every end leaves behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,6 +102,65 @@ TEST_F(StorageRun, AFailingOrRaisingVisitFailsOnlyItsWindow) {
     EXPECT_EQ(ui->statuses.back(), (std::pair<std::string, QString>{"พร้อมเริ่ม", app::palette::red}));
     EXPECT_GT(desktop.input_log().size(), key_ups);  // the modifier keys were let go
     expect_clean_end();
+}
+
+TEST_F(StorageRun, EachWindowVisitsWithItsOwnHotbarPresses) {
+    for (const int x : {16, 1072}) games.push_back(client(x));
+    const std::string saved = R"({"use_item_by_index": [1, 2], "use_item_times_by_index": {"1": 2, "2": 5}})";
+    foundation::files::write_all(settings_path(), foundation::files::Bytes(saved.begin(), saved.end()));
+    open();
+    tick_all();
+    run_once_to_the_end();
+    const std::vector<VisitCall> calls = visits.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& [call, times] : {std::pair{calls[0], 2}, {calls[1], 5}}) {
+        EXPECT_EQ(call.use_item_times, times) << call.index;
+        EXPECT_EQ(call.item_times_setting, times) << call.index;
+    }
+    EXPECT_TRUE(logged("จอ 2 ติ๊กใช้ Ctrl+7 จะกด Ctrl+7 จำนวน 5 ครั้งหลังปิด Auto Battle"));
+}
+
+TEST_F(StorageRun, TheRunPausesAfterEveryWindowItVisited) {
+    for (const int x : {16, 1072}) games.push_back(client(x));
+    visits.script(1, ScriptedVisits::holding(Hold::until_released));
+    open();
+    tick_all();
+    ui->run.run_once();
+    ASSERT_TRUE(pump_until([&] { return visits.count() == 1; }));
+    desktop.activate(games[1].hwnd);  // already in front: its switch takes no time of its own
+    const double released = os::monotonic();
+    visits.release();
+    ASSERT_TRUE(pump_until([&] { return visits.count() == 2; }));
+    ASSERT_TRUE(blocked_until([&] { return !busy(); }));  // the run needs nothing of this thread to end
+    const double ended = os::monotonic();
+    const double second = visits.calls()[1].started;
+    EXPECT_GE(second - released, 0.35);
+    EXPECT_GE(ended - second, 0.35) << "after the last window too";
+    ASSERT_TRUE(until_run_ended());
+    expect_clean_end();
+}
+
+TEST_F(StorageRun, InTimerModeTheDueTimeThatStaysIsDrawnAtTheEndOfTheVisit) {
+    games.push_back(client(16));
+    visits.script(1, ScriptedVisits::holding(Hold::until_released));
+    open();
+    tick_all();
+    ui->run.start();
+    due_now(games[0].hwnd);
+    ASSERT_TRUE(pump_until([&] { return visits.count() == 1; }));
+    {
+        std::lock_guard guard(state()._state_lock);
+        const double started = visits.calls()[0].started;
+        EXPECT_LE(state()._next_by_hwnd.at(games[0].hwnd), started + 1800);  // armed right before it
+        EXPECT_GT(state()._next_by_hwnd.at(games[0].hwnd), started + 1790);
+        state()._next_by_hwnd[games[0].hwnd] = os::monotonic() + 1e6;
+    }
+    const double released = os::monotonic();
+    visits.release();
+    ASSERT_TRUE(until_run_ended());
+    std::lock_guard guard(state()._state_lock);
+    EXPECT_GE(state()._next_by_hwnd.at(games[0].hwnd), released + 1800);
+    EXPECT_LE(state()._next_by_hwnd.at(games[0].hwnd), os::monotonic() + 1800);
 }
 
 // The run takes its options from the snapshot of the start when the user-interface thread does not

@@ -1,9 +1,11 @@
 // The schedule: interval draws and arming (never failing), the choice of the due window, the
-// countdown text and the row labels.
+// countdown text and the row labels with their seconds left.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "app/run/countdown.h"
 #include "app/run/run_state.h"
@@ -171,6 +173,24 @@ TEST_F(RowLabels, FollowTheTicksTheScheduleAndTheRun) {
     ui->run.stop();
     EXPECT_EQ(text(first.hwnd), "รอบละ 30 นาที");
     EXPECT_EQ(colour(first.hwnd), palette::gold);
+}
+
+TEST_F(RowLabels, CountTheWholeSecondsLeftToTheDueTime) {
+    const auto game = client(16);
+    open();
+    ui->run.start();
+    double due = 0;
+    {
+        std::lock_guard guard(state()._state_lock);
+        due = os::monotonic() + 90.5;
+        state()._next_by_hwnd[game.hwnd] = due;
+    }
+    const double before = os::monotonic();
+    ui->run._update_window_countdowns();
+    const double after = os::monotonic();
+    // 90.5 s left read 01:30 (cut toward zero), or 01:29 once half a second went by meanwhile
+    const std::set<std::string> shown{"เหลือ " + _format_countdown(due - before), "เหลือ " + _format_countdown(due - after)};
+    EXPECT_TRUE(shown.contains(text(game.hwnd).toStdString())) << text(game.hwnd).toStdString();
 }
 
 TEST_F(RowLabels, AClientRestartedInTimerModeIsANewWindowArmedOneIntervalAhead) {

@@ -1,6 +1,10 @@
-// Window focus under each foreground policy of the desktop: the lines, the attempts, and clicks
-// on title bars only, never in the game's client area.
+// Window focus under each foreground policy of the desktop: the lines, the attempts, clicks on
+// title bars only, never in the game's client area, and the modifier keys let go first.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "flows/focus.h"
 #include "foundation/errors.h"
@@ -100,6 +104,29 @@ TEST_F(Focus, AWindowInFrontIsLeftAlone) {
     flows::actions::ensure_game_focus(window);
     EXPECT_TRUE(lines.all().empty());
     EXPECT_TRUE(left_presses().empty());
+}
+
+TEST_F(Focus, ReleaseModifiersLetsAltCtrlAndShiftGoInThatOrder) {
+    desktop.activate(client.hwnd);
+    for (const char* key : {"shift", "ctrl", "alt"}) input::hold_key(key);
+    desktop.clear_logs();
+    flows::actions::ensure_game_focus(window_of(client));  // in front: the release is all it does
+    EXPECT_TRUE(lines.all().empty());
+    EXPECT_FALSE(any_key_held());
+    // Alt, Ctrl or Shift by its generic key, either hand's included; 0 for any other key
+    const auto modifier = [](unsigned vk) -> unsigned {
+        for (const auto& keys : {std::array{os::VK_MENU, os::VK_LMENU, os::VK_RMENU},
+                                 std::array{os::VK_CONTROL, os::VK_LCONTROL, os::VK_RCONTROL},
+                                 std::array{os::VK_SHIFT, os::VK_LSHIFT, os::VK_RSHIFT}})
+            if (std::find(keys.begin(), keys.end(), static_cast<int>(vk)) != keys.end()) return keys[0];
+        return 0;
+    };
+    std::vector<unsigned> first_ups;  // each modifier in the order it first came up
+    for (const auto& e : desktop.input_log()) {
+        const unsigned key = e.is_key && !e.down ? modifier(e.vk) : 0;
+        if (key != 0 && std::find(first_ups.begin(), first_ups.end(), key) == first_ups.end()) first_ups.push_back(key);
+    }
+    EXPECT_EQ(first_ups, (std::vector<unsigned>{os::VK_MENU, os::VK_CONTROL, os::VK_SHIFT}));
 }
 
 TEST_F(Focus, ReleaseModifiersReturnsWhenEveryReleaseFails) {

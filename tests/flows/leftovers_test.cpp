@@ -85,6 +85,29 @@ TEST_F(Leftovers, OnePerPassInTheOrderOfPriority) {
                           ", " + std::to_string(select.y + static_cast<int>(select.height * 0.87)) + ")"));
 }
 
+// A storage whose text sits a pixel low, on a bright, noisy field: its close button takes the
+// first click, and nothing lands beside the window.
+TEST_F(Leftovers, ADriftedStorageIsClosedAtItsOwnButton) {
+    sim::GameClientSetup setup;
+    setup.open_windows = {ClientWindow::Storage, ClientWindow::KafraNotice};
+    setup.lag = 0.3;
+    setup.look.scene.brightness = 1.3;
+    setup.look.jitter = 1;
+    setup.look.drift[ClientWindow::Storage].text_shift = {0, 1};
+    const auto client = add_client(setup);
+    const auto report = close_leftover_ui(window_of(client));
+    EXPECT_EQ(report.closed, (std::vector<std::string>{"kafra_storage", "kafra_notice"}));
+    EXPECT_TRUE(report.clean);
+    const auto presses = left_presses();
+    ASSERT_FALSE(presses.empty());
+    const os::Point button = on_screen(client, L::kStorageCloseButton.x, L::kStorageCloseButton.y);
+    EXPECT_TRUE(cv::Rect(button.x, button.y, L::kStorageCloseButton.width, L::kStorageCloseButton.height)
+                    .contains({presses.front().at.x, presses.front().at.y}));
+    const auto state = client.client->state();
+    EXPECT_TRUE(state.windows.empty());
+    EXPECT_EQ(state.map_clicks, 0);
+}
+
 TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
     const auto client = client_with({ClientWindow::Inventory});
     ASSERT_NEAR(install_score_band("inventory", client.client->frame(), 0.79), 0.79, 0.003);

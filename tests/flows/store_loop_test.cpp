@@ -1,6 +1,7 @@
 // The store loop against a simulated client: the reports and records, the clicks and held Alt the
-// desktop saw, and what the game says was stored, when tabs are ticked or not, the storage or the
-// inventory closes under it, equipped arrows block a cell, the tab empties early or a stop comes.
+// desktop saw, the pause before a tab is counted, and what the game says was stored, when tabs are
+// ticked or not, the storage or the inventory closes under it, equipped arrows block a cell, the
+// tab empties early or a stop comes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 #include "flows/store_loop.h"
 #include "foundation/control.h"
 #include "foundation/errors.h"
+#include "foundation/lag.h"
 #include "os/input.h"
 #include "transfer_fixture.h"
 
@@ -108,6 +110,28 @@ TEST_F(StoreLoop, TabsOneAndThreeAreStoredAndTheOthersSkipped) {
     EXPECT_EQ(state.map_clicks, 0);
     for (const char* name : {"inventory_store.png", "store_first_slot_tab1.png", "store_first_slot_tab3.png"})
         EXPECT_TRUE(fs::exists(shot(name))) << name;
+}
+
+TEST_F(StoreLoop, AfterEachBurstTheGameGetsItsPauseBeforeTheTabIsCounted) {
+    const auto client = client_with({0, 2});
+    std::vector<double> counted;  // when each tab's count was printed
+    lines.on_line([&](const std::string& line) {
+        if (line.rfind("แท็บ 1 คลิก ", 0) == 0 || line.rfind("แท็บ 3 คลิก ", 0) == 0) counted.push_back(desktop.monotonic());
+    });
+    flows::actions::store_inventory_items(window_of(client));
+
+    ASSERT_EQ(counted.size(), 2u);
+    const std::vector<double> frames = captures(client.hwnd);
+    for (const double at : counted) {
+        // the frame the count was read from, and the mouse parked before it
+        double frame = 0;
+        for (const double t : frames)
+            if (t <= at) frame = t;
+        double parked = 0;
+        for (const auto& e : desktop.input_log())
+            if (!e.is_key && e.time <= frame) parked = e.time;
+        EXPECT_GE(frame - parked, (0.22 + 0.4) * foundation::lag::factor()) << at;
+    }
 }
 
 TEST_F(StoreLoop, NoTabTickedClicksNothing) {

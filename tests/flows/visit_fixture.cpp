@@ -32,9 +32,6 @@ sim::GameClientSetup VisitTest::hard_setup() {
 sim::GameClientSetup VisitTest::visit_setup() {
     sim::GameClientSetup setup = hard_setup();
     setup.look.jitter = 0;
-    // A storage title a pixel low stops the title bar's growth at the title's text, so the
-    // closing clicks miss the storage's buttons (see the closing note); the notice keeps its drift.
-    setup.look.drift.erase(sim::ClientWindow::Storage);
     setup.placement.place(sim::ClientWindow::Inventory, {70, 190});
     setup.placement.place(sim::ClientWindow::Storage, {600, 96});
     return setup;

@@ -28,8 +28,7 @@ protected:
     // pictures, and the storage's and the notice's texts a pixel off.
     static sim::GameClientSetup hard_setup();
     // For whole visits: the same client without capture noise, which makes every look many
-    // times dearer, with the storage and the inventory opening away from their usual places, and
-    // the storage's text where it belongs.
+    // times dearer, with the storage and the inventory opening away from their usual places.
     static sim::GameClientSetup visit_setup();
 
     // Recognition runs several times slower under the sanitizers: there only the main road and

@@ -64,7 +64,8 @@ TEST_F(Images, ATemplateIsMirroredBesideTheProgramButNeverOntoItself) {
 
     ASSERT_TRUE(write_image(beside, image));
     EXPECT_TRUE(fs::is_regular_file(beside));
-    EXPECT_FALSE(fs::exists(beside.string() + ".part"));
+    for (const auto& entry : fs::directory_iterator(beside.parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(name + ".")) << "a temporary file stayed";
     fs::remove(beside);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <vector>
 
 #include "face_test_support.h"
 #include "qt_face/label.h"
@@ -73,6 +74,22 @@ TEST_F(ScrollPage, WrappedLabelsReflowWhenThePageNarrows) {
     EXPECT_GT(page.content->height(), 2 * wide);
     EXPECT_EQ(page.content->width(), page.viewport()->width());
     EXPECT_EQ(label->width(), page.viewport()->width());
+}
+
+TEST_F(ScrollPage, WrappedLabelsAreAsTallAsTheirLinesAtThePageWidth) {
+    show_at(400, 300);
+    std::vector<CTkLabel*> labels;
+    // short texts, whose own size hints take more lines than the page's width needs
+    for (const int words : {3, 7, 10}) {
+        labels.push_back(new CTkLabel(page.content, {.text = QString("ข้อความยาว ").repeated(words)}));
+        labels.back()->pack({.fill = Fill::x});
+    }
+    turn_event_loop();
+    int needed = 0;
+    for (const CTkLabel* label : labels) needed += label->heightForWidth(page.viewport()->width());
+    EXPECT_EQ(page.content->height(), needed + 2 * 6);
+    for (const CTkLabel* label : labels)
+        EXPECT_EQ(label->height(), label->heightForWidth(label->width())) << label->text().size();
 }
 
 TEST_F(ScrollPage, BindWheelTakesAnythingAndOnlyRefits) {

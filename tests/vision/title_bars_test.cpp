@@ -3,6 +3,7 @@
 
 #include "fixtures.h"
 #include "sim/game_client_layout.h"
+#include "vision/events.h"
 #include "vision/inventory_grid.h"
 #include "vision/storage_rows.h"
 #include "vision/title_bars.h"
@@ -95,6 +96,29 @@ TEST(ExpandWindowTitle, StopsAtTheWindowsEdgeOnALightGround) {
             for (int i = 0; i < 3; ++i)
                 EXPECT_TRUE(inside(Point{rows[i].cx, rows[i].cy}, L::storage_picture(i))) << where << " row " << i;
         }
+    }
+}
+
+// The storage's text drawn a pixel off moves the title match and with it the sampled row; a pixel
+// low, the list's first row line lies 12 px below it in nearly the bar's colour, but a line is no
+// ground: the bar still spans the window and both close points land on the storage's buttons.
+TEST(ExpandWindowTitle, DriftedStorageTextStillSpansTheWindow) {
+    namespace L = sim::client_layout;
+    for (const cv::Point shift : {cv::Point{0, 0}, cv::Point{0, 1}, cv::Point{1, 0}, cv::Point{-1, 0}, cv::Point{1, 1}}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {sim::ClientWindow::Storage};
+        setup.look.scene.brightness = 1.3;
+        setup.look.jitter = 1;
+        setup.look.drift[sim::ClientWindow::Storage].text_shift = shift;
+        const cv::Mat frame = vision_test::client_frame(setup);
+        const Hit title = find_event(frame, "kafra_storage");
+        const std::string where = "text shift " + std::to_string(shift.x) + "," + std::to_string(shift.y);
+        ASSERT_TRUE(title.found && title.box) << where;
+        const Box bar = expand_window_title(frame, *title.box);
+        EXPECT_EQ(bar.x, L::kStorage.x) << where;
+        EXPECT_EQ(bar.w, L::kStorage.width) << where;
+        EXPECT_TRUE(vision_test::inside(storage_close_target(frame, *title.box), L::kStorageCloseButton)) << where;
+        EXPECT_TRUE(vision_test::inside(title_close_point(*title.box, frame), L::kStorageCloseX)) << where;
     }
 }
 

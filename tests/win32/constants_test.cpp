@@ -1,6 +1,7 @@
 // The boundary's constants carry Windows' values. Each is read before the SDK's macro of the same
 // name takes the name over, and compared with that macro once the SDK is in: a compile-time test.
 #include "os/capture.h"
+#include "os/file.h"
 #include "os/foreground.h"
 #include "os/hotkey.h"
 #include "os/input.h"
@@ -28,7 +29,8 @@
     X(ERROR_SUCCESS) X(ERROR_FILE_NOT_FOUND) X(ERROR_ACCESS_DENIED) X(ERROR_INVALID_HANDLE) X(ERROR_ALREADY_EXISTS) \
     X(ERROR_HOTKEY_ALREADY_REGISTERED) X(ERROR_INVALID_WINDOW_HANDLE) X(GW_HWNDNEXT) X(GW_OWNER) X(GWL_STYLE) X(GWL_EXSTYLE) \
     X(WS_EX_TOOLWINDOW) X(SW_SHOW) X(SW_MINIMIZE) X(SW_RESTORE) X(SWP_NOSIZE) X(SWP_NOMOVE) X(SWP_NOACTIVATE) X(SWP_SHOWWINDOW) \
-    X(WM_INPUTLANGCHANGEREQUEST)
+    X(WM_INPUTLANGCHANGEREQUEST) X(GENERIC_WRITE) X(CREATE_NEW) X(FILE_ATTRIBUTE_NORMAL) X(ERROR_PATH_NOT_FOUND) \
+    X(ERROR_WRITE_FAULT) X(ERROR_FILE_EXISTS)
 // clang-format on
 
 #define READ_BOUNDARY_VALUE(name) constexpr auto boundary_##name = os::name;

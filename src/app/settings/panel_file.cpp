@@ -17,6 +17,8 @@ namespace app::settings {
 namespace {
 
 const char* const kDamagedLine = "ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad แล้วใช้ค่าเริ่มต้น";
+const char* const kDamagedNotKeptLine =
+    "ไฟล์ตั้งค่าเสีย เก็บไว้เป็น ui_settings.json.bad ไม่ได้ ใช้ค่าเริ่มต้น และการบันทึกครั้งถัดไปจะเขียนทับไฟล์นี้";
 const char* const kSaveFailed = "บันทึกการตั้งค่าไม่สำเร็จ — ";
 
 // The saved value of a per-window key while no row is listed: an object or a list, else empty.
@@ -60,7 +62,10 @@ void SettingsPanel::_later_idle(std::function<void()> work) {
 json SettingsPanel::_load_settings() {
     LoadedSettings loaded = read_settings_file(_settings_path);
     // The log does not exist yet while the window is built; the line waits for the first turn.
-    if (loaded.damaged) _later_idle([this] { _host._append(kDamagedLine); });
+    if (loaded.damage != SettingsDamage::none)
+        _later_idle([this, kept = loaded.damage == SettingsDamage::kept_aside] {
+            _host._append(kept ? kDamagedLine : kDamagedNotKeptLine);
+        });
     return std::move(loaded.data);
 }
 

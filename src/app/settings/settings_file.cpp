@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/settings/settings_parse.h"
 #include "app/settings/settings_text.h"
 #include "foundation/file_io.h"
 #include "os/protect.h"
@@ -27,20 +28,30 @@ bool is_utf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
-void set_aside(const fs::path& path) {
-    std::error_code ignored;
+// Replaces an earlier damaged copy, or an empty folder, but never a folder's contents; false when
+// the file stays where it is.
+bool set_aside(const fs::path& path) {
+    std::error_code error;
     const fs::path bad = damaged_settings_path(path);
-    fs::remove_all(bad, ignored);
-    fs::rename(path, bad, ignored);
+    fs::remove(bad, error);
+    fs::rename(path, bad, error);
+    return !error;
 }
 
-std::optional<json> parse_object(std::vector<std::uint8_t> bytes) {
+// The whole file when it is no larger than the program could have written.
+std::optional<foundation::files::Bytes> read_if_plausible(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > kLargestSettingsFile) return std::nullopt;
+    return foundation::files::read_all(path);
+}
+
+std::optional<json> parse_object(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kBom[] = {0xEF, 0xBB, 0xBF};
     std::size_t start = 0;
     if (bytes.size() >= 3 && std::equal(kBom, kBom + 3, bytes.begin())) start = 3;
-    json parsed = json::parse(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    return parse_settings_object(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + start, bytes.size() - start));
 }
 
 }  // namespace
@@ -76,15 +87,12 @@ LoadedSettings read_settings_file(const fs::path& path) {
     std::error_code error;
     if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return {};
     std::optional<json> parsed;
-    if (std::optional<foundation::files::Bytes> bytes = foundation::files::read_all(path))
-        parsed = parse_object(std::move(*bytes));
-    if (!parsed) {
-        set_aside(path);
-        return {json::object(), true};
-    }
+    if (std::optional<foundation::files::Bytes> bytes = read_if_plausible(path)) parsed = parse_object(*bytes);
+    if (!parsed)
+        return {json::object(), set_aside(path) ? SettingsDamage::kept_aside : SettingsDamage::not_kept};
     auto hook = parsed->find(kWebhookKey);
     if (hook != parsed->end() && hook->is_string()) *hook = open_webhook(hook->get<std::string>());
-    return {std::move(*parsed), false};
+    return {std::move(*parsed), SettingsDamage::none};
 }
 
 void write_settings_file(const fs::path& path, const json& data) {

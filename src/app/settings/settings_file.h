@@ -2,6 +2,7 @@
 // webhook address protected for the current user inside it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,15 +17,21 @@ public:
     using foundation::BotError::BotError;
 };
 
+// A file that was there but unusable: moved aside as damaged_settings_path(), or left where it
+// is when it could not be moved, so the next save replaces it.
+enum class SettingsDamage { none, kept_aside, not_kept };
+
 struct LoadedSettings {
     foundation::ordered_json data = foundation::ordered_json::object();
-    // The file was there but unusable; it now lies beside, as damaged_settings_path().
-    bool damaged = false;
+    SettingsDamage damage = SettingsDamage::none;
 };
 
+// The file's size beyond which it is damaged: the program writes a few kB, about one per window.
+inline constexpr std::uintmax_t kLargestSettingsFile = 4 * 1024 * 1024;
+
 // The settings object, its webhook address in the clear. A missing file gives empty settings;
-// a file that cannot be read, is not UTF-8 JSON or holds no object is moved aside first, so no
-// save overwrites it. A byte-order mark at the start is skipped.
+// a file that cannot be read, is larger than kLargestSettingsFile, is not UTF-8 JSON or holds no
+// object is moved aside first, so no save overwrites it. A byte-order mark at the start is skipped.
 LoadedSettings read_settings_file(const std::filesystem::path& path);
 
 // Replaces the file whole with `data`'s members in their order, the address protected.

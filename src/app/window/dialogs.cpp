@@ -1,5 +1,8 @@
 // The two dialogs of the main window: the window-modal alert, and the one setup-help checklist
 // whose button stays below its scrolling steps.
+#include <QLayout>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -42,6 +45,17 @@ ButtonOptions start_coloured(const QString& text, int height, Callback command) 
             .command = std::move(command)};
 }
 
+// Widens the window for a word that cannot wrap (a folder path) and lengthens it for every line
+// its text takes at that width; never below its own size.
+void grow_to_content(QWidget& window) {
+    // the layouts still hold the sizes measured while everything was hidden
+    for (QWidget* inside : window.findChildren<QWidget*>()) inside->updateGeometry();
+    QLayout* layout = window.layout();
+    layout->activate();
+    const int width = std::max(window.width(), layout->minimumSize().width());
+    window.resize(width, std::max(window.height(), window.heightForWidth(width)));
+}
+
 }  // namespace
 
 void BotApp::_show_alert(const std::string& title, const std::string& message, bool ok) {
@@ -61,6 +75,8 @@ void BotApp::_show_alert(const std::string& title, const std::string& message, b
     label(body, QString::fromStdString(message), ui_font(13), palette::text, 300)->pack({.padx = 16, .pady = {0, 12}});
     (new CTkButton(body, start_coloured("ตกลง", 36, [alert] { alert->destroy(); })))
         ->pack({.fill = Fill::x, .padx = 16, .pady = {0, 14}});
+    // measured once shown, since a layout gives hidden widgets no room
+    QTimer::singleShot(0, alert, [alert] { grow_to_content(*alert); });
 }
 
 void BotApp::_show_setup_help() {
