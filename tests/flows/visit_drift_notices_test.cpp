@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 
+#include "os/clock.h"
 #include "visit_conditions.h"
 
 namespace flows_test {
@@ -27,14 +27,22 @@ void drift_tinted(sim::GameClientSetup& s) {
 
 constexpr const char* kDriftNotice = "The server restarts in 10 minutes.";
 
-// One moment drawn with a fixed seed in each quarter of the visit's first 24 s of virtual time (its
-// clock starts at 1000): the notices delay the steps they swallow, so that is the whole visit.
-std::vector<double> drift_notice_moments() {
+// Game notices at moments drawn with a fixed seed, each a little after a step the game made: as
+// auto battle went off, while the Kafra notice is closed, after the second stored item, over the
+// quantity dialog and as the withdraw ends. Drawn after the game's steps, they fall in the same
+// steps of the visit whatever its pace.
+void drift_notices_at_seeded_moments(sim::GameClient& c) {
     std::mt19937 draw(23);
-    std::vector<double> at;
-    for (int quarter = 0; quarter < 4; ++quarter)
-        at.push_back(1000.5 + 6.0 * (quarter + static_cast<double>(draw()) / 4294967296.0));
-    return at;
+    const auto notice_within = [&](GameAction action, int occurrence, double from, double to) {
+        const double delay = from + (to - from) * (static_cast<double>(draw()) / 4294967296.0);
+        c.call_after(action, [&c, delay] { c.notice_at(os::monotonic() + delay, "Disconnected from the server."); },
+                     occurrence);
+    };
+    notice_within(GameAction::AutoBattleToggled, 1, 0.0, 1.0);
+    notice_within(GameAction::StorageOpened, 1, 0.0, 1.0);
+    notice_within(GameAction::ItemStored, 2, 0.0, 1.0);
+    notice_within(GameAction::ItemDropped, 1, 0.3, 1.5);
+    notice_within(GameAction::ItemWithdrawn, 1, 0.0, 0.5);
 }
 
 class DriftNoticeRoad : public ConditionRoad {};
@@ -50,10 +58,7 @@ const Condition kDriftNotices[] = {
      [](sim::GameClient& c) { c.notice_after(GameAction::ItemStored, kDriftNotice, 2); }},
     {"NoticeAfterTheDrop", Path::SystemQueue, 0.3, 1, [](auto&) {},
      [](sim::GameClient& c) { c.notice_after(GameAction::ItemDropped, kDriftNotice); }, true},
-    {"NoticesAtRandomMoments", Path::SystemQueue, 0.3, 1, [](auto&) {},
-     [](sim::GameClient& c) {
-         for (const double at : drift_notice_moments()) c.notice_at(at, "Disconnected from the server.");
-     }},
+    {"NoticesAtSeededMoments", Path::SystemQueue, 0.3, 1, [](auto&) {}, drift_notices_at_seeded_moments},
 };
 
 INSTANTIATE_TEST_SUITE_P(DriftNotices, DriftNoticeRoad, ::testing::ValuesIn(kDriftNotices), condition_name);
