@@ -57,7 +57,9 @@ vision::Hit inventory_on(const cv::Mat& frame) { return vision::find_withdraw_in
 // panel the visit found it by (its score marks the method, not a likeness). Below 0.8 a match may
 // be a shadow, and a click on its X would land on the game.
 bool closable(const vision::Hit& inventory) {
-    return _inventory_shows(inventory) && (inventory.method == "panel" || score_at_least(inventory, 0.8));
+    // A title whose text drifts, found by its blurred look, is the inventory, not a shadow of one.
+    return _inventory_shows(inventory) &&
+           (inventory.method == "panel" || inventory.fallback || score_at_least(inventory, 0.8));
 }
 
 // Looks at fresh frames, from the click's own pause on, until `shows` no longer holds or the game

@@ -107,6 +107,8 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
             if (!close_leftover_ui(window).clean) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
         } else {
             progress::line("เปิดคลังต่อจากรอบที่แล้ว จะไม่ปิดกล่องที่เพิ่งเปิด");
+            // A game notice may be what kept the last attempt from the storage: it swallows keys and clicks.
+            dismiss_game_notices(window);
         }
         step("ออกจากช่องพิมพ์แชท");
         close_chat_first(window);
@@ -156,6 +158,8 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
         check_stop();
         step("เปิด Inventory");
         activate_window(window);
+        // A notice the game showed meanwhile would swallow the step's keys and clicks.
+        dismiss_game_notices(window);
         visit.inventory = open_inventory(window);
         OpenCheck check = _verify_storage_and_inventory(window, visit.inventory->success ? "ก่อนเก็บของ" : "inventory");
         lost = check.lost;
@@ -173,6 +177,7 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
             check_stop();
             step("เก็บของเข้าคลังทีละช่อง");
             activate_window(window);
+            dismiss_game_notices(window);
             visit.store = VisitStore{store_inventory_items(window), std::nullopt};
             lost = visit.store->report.storage_lost.value_or(false)
                        ? std::optional<std::string>("storage")
@@ -181,6 +186,7 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
         if (!lost) {
             check_stop();
             step("ดึงยาจากคลังใส่กระเป๋า");
+            dismiss_game_notices(window);
             visit.store->withdrawn = withdraw_storage_potions(window);
             const WithdrawReport& withdrawn = *visit.store->withdrawn;
             if (!withdrawn.success && !withdrawn.skipped.value_or(false))

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "foundation/file_io.h"
+#include "vision/blurred_look.h"
 #include "vision/matcher.h"
 #include "vision/pixels.h"
 #include "vision/template_store.h"
@@ -21,6 +22,13 @@ void count_search(std::string_view name) {
     std::lock_guard lock(counts_lock);
     ++counts[std::string(name)];
 }
+
+// The Kafra notice and the inventory's title are mostly text: drawn heavier or a pixel off (other
+// font smoothing, another client build) they score below their thresholds. A match that comes as
+// close as the window titles' weak ones counts when its blurred look matches as well as a sharp one must.
+constexpr std::string_view kTextBoxes[] = {"kafra_notice", "inventory"};
+constexpr double kTextBoxWeakFloor = 0.55;
+
 
 void add_entry_keys(Hit& hit, const EventEntry& entry) {
     hit.event = std::string(entry.name);
@@ -61,6 +69,11 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry) {
     return hit;
 }
 
+Hit with_text_drift_look(const cv::Mat& frame, const Hit& hit, const EventEntry& entry, bool bundled) {
+    if (std::find(std::begin(kTextBoxes), std::end(kTextBoxes), entry.name) == std::end(kTextBoxes)) return hit;
+    return through_text_drift(frame, hit, spec_path(entry, bundled), entry.min_score, kTextBoxWeakFloor);
+}
+
 std::map<std::string, long> search_counts() {
     std::lock_guard lock(counts_lock);
     return counts;
@@ -85,6 +98,7 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
         add_entry_keys(hits[i], entry);
         hits[i] = apply_gates(hits[i], entry);
         hits[i].confirmed = hits[i].found;
+        hits[i] = with_text_drift_look(frame, hits[i], entry, bundled);
     }
     return hits;
 }

@@ -208,6 +208,19 @@ TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
     EXPECT_TRUE(left_presses().empty());
 }
 
+// Heavier text keeps the title under its threshold; its blurred look tells it is the inventory.
+TEST_F(Leftovers, AnInventoryWithHeavierTextIsClosedByItsCross) {
+    sim::GameClientSetup setup;
+    setup.open_windows = {ClientWindow::Inventory};
+    setup.look.drift[ClientWindow::Inventory].heavy_text = true;
+    const auto client = add_client(setup);
+    const auto report = close_leftover_ui(window_of(client));
+    EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
+    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(client.client->state().windows.empty());
+    EXPECT_EQ(client.client->state().map_clicks, 0);
+}
+
 TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
     struct Case {
         std::optional<double> band;  // none: the default template, score 1.0
