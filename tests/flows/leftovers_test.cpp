@@ -183,6 +183,7 @@ TEST_F(Leftovers, AnInventoryTheVisitFindsByItsPanelIsClosedAndReported) {
         setup.placement.place(ClientWindow::Inventory, {219, 300});
         setup.placement.place(ClientWindow::Storage, {540, 120});
         setup.look.drift[ClientWindow::Inventory].heavy_text = true;  // the default template misses too
+        setup.look.drift[ClientWindow::Inventory].text_shift = {4, 3};  // and its blurred look
         const auto client = add_client(setup);
         if (stuck) client.client->set_close_ignores_clicks(ClientWindow::Inventory);
         const auto report = close_leftover_ui(window_of(client), 3);

@@ -18,6 +18,10 @@ struct Outcome {
     const char* message;  // exactly
 };
 
+// The end of a visit that stored tab 1 but whose ticked row moved nothing: no success, and no
+// withdraw claimed.
+inline constexpr Outcome kRowNotTaken{false, "เก็บของเข้าคลังแล้ว 2 ครั้ง ข้าม 3 แท็บ แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว"};
+
 struct Condition {
     const char* name;
     Path path = Path::SystemQueue;

@@ -32,10 +32,14 @@ void inventory_over_the_storage_title(sim::GameClientSetup& setup) {
 class CoveredStorageRoad : public ConditionRoad {};
 TEST_P(CoveredStorageRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
 
-// The inventory opens in front of the storage and hides its title: both count as open.
+// The inventory opens in front of the storage and hides its title: both count as open. Its rows lie
+// under the inventory as well: the drag picks nothing up, and the result says so.
 const Condition kCoveredStorage[] = {
-    {.name = "InventoryOverTheStorageTitle", .arrange = inventory_over_the_storage_title},
-    {.name = "InventoryOverTheStorageTitleDriver", .path = Path::Driver, .arrange = inventory_over_the_storage_title},
+    {.name = "InventoryOverTheStorageTitle", .arrange = inventory_over_the_storage_title, .outcome = kRowNotTaken},
+    {.name = "InventoryOverTheStorageTitleDriver",
+     .path = Path::Driver,
+     .arrange = inventory_over_the_storage_title,
+     .outcome = kRowNotTaken},
     {.name = "InventoryOverTheStorageTitleNothingToWithdraw",
      .arrange = inventory_over_the_storage_title,
      .under_sanitizers = true,

@@ -61,8 +61,8 @@ TEST(MovedWindows, CopiesThatMatchNothingFallToTheDefaultTemplateAndThePanel) {
     folder.add("inventory.png", vision_test::texture(280, 20, 52));
     sim::GameClientSetup setup = inventory_at({190, 300});
     setup.placement.place(ClientWindow::Storage, {560, 110});
-    // Its text drawn heavier: the default template misses as well, and the text breaks the rows of
-    // the title bar, which then stays out of the panel's stack.
+    // Its text drawn heavier: the default template only comes near, and its blurred look takes it;
+    // the text breaks the rows of the title bar, which then stays out of the panel's stack.
     setup.look.drift[ClientWindow::Inventory].heavy_text = true;
     const cv::Mat frame = vision_test::client_frame(setup);
     const vision_test::CapturedLines lines;
@@ -76,7 +76,7 @@ TEST(MovedWindows, CopiesThatMatchNothingFallToTheDefaultTemplateAndThePanel) {
             << i;
     const Hit inventory = find_withdraw_inventory(frame);
     EXPECT_EQ(inventory.method, "template");
-    EXPECT_FALSE(inventory.fallback);
+    EXPECT_EQ(inventory.fallback, "weak-template");
     expect_inventory_placed(frame, inventory, setup.placement, "copies that match nothing");
     EXPECT_EQ(lines.lines().back(), "รูปกระเป๋าที่เตรียมเครื่องทับคลัง จะใช้รูปในชุดโปรแกรมที่ {'x': 190, 'y': 300, 'w': 280, 'h': 20}");
 }
