@@ -6,6 +6,7 @@
 #include "flows/chat.h"
 #include "flows/hotkeys.h"
 #include "flows/line_values.h"
+#include "flows/notices.h"
 #include "foundation/capture.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
@@ -115,6 +116,8 @@ AutoAttackResult set_auto_attack(const GameWindow& window, bool want_on, int tri
         auto [reading, confirmed] = _wait_auto_attack(window, want);
         result.reading = std::move(reading);
         if (confirmed) return seen(*result.reading, attempt, done);
+        // A game notice swallows the key and the click: confirmed, the next try reaches the game.
+        _dismiss_open_game_notice(window);
         click_turn = !click_turn;
     }
     return result;

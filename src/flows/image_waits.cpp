@@ -11,6 +11,7 @@
 #include "foundation/numbers.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
+#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -152,9 +153,11 @@ std::optional<std::string> _storage_signal(const std::optional<vision::EventScan
 }
 
 bool storage_is_open(const GameWindow& window) {
-    if (_storage_is_real(vision::find_event(capture::grab_bgr(window), "kafra_storage"))) return true;
+    // The storage's title may lie under the inventory: the window is looked for as the
+    // identification finds it (its title, a weak title, or its white panel).
+    if (_storage_is_real(vision::find_kafra_storage(capture::grab_bgr(window)))) return true;
     os::sleep(foundation::lag::scale(0.5));
-    return _storage_is_real(vision::find_event(capture::grab_bgr(window), "kafra_storage"));
+    return _storage_is_real(vision::find_kafra_storage(capture::grab_bgr(window)));
 }
 
 }  // namespace flows::actions

@@ -4,6 +4,7 @@
 #include "flows/hotkeys.h"
 #include "flows/image_waits.h"
 #include "flows/line_values.h"
+#include "flows/notices.h"
 #include "foundation/capture.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
@@ -112,6 +113,8 @@ InventoryOpening open_inventory(const GameWindow& window) {
         foundation::lag::note_timeout();
         progress::line("ยังไม่เจอ Inventory (" + miss_reason(last_events) + ") จะรออีกนิดแล้วเช็คก่อนกดซ้ำ");
         os::sleep(foundation::lag::scale(0.6));
+        // A game notice swallows Alt+E: confirmed, the next press reaches the game.
+        _dismiss_open_game_notice(window);
     }
     InventoryOpening failed;
     failed.pressed_key = pressed;

@@ -53,11 +53,13 @@ constexpr std::string_view kTemplateWindows[] = {"kafra_notice", "storage_select
 // The inventory as the visit sees it on `frame`.
 vision::Hit inventory_on(const cv::Mat& frame) { return vision::find_withdraw_inventory(frame); }
 
-// An inventory the visit sees, to be closed by its X: a template match from 0.8 up, or the white
-// panel the visit found it by (its score marks the method, not a likeness). Below 0.8 a match may
-// be a shadow, and a click on its X would land on the game.
+// An inventory the visit sees, to be closed by its X: a template match from 0.8 up, a weaker one
+// the visit itself accepts (a title whose text drifts, found by its blurred look or its weak step),
+// or the white panel the visit found it by (its score marks the method, not a likeness). Any other
+// match below 0.8 may be a shadow, and a click on its X would land on the game.
 bool closable(const vision::Hit& inventory) {
-    return _inventory_shows(inventory) && (inventory.method == "panel" || score_at_least(inventory, 0.8));
+    return _inventory_shows(inventory) &&
+           (inventory.method == "panel" || inventory.fallback || score_at_least(inventory, 0.8));
 }
 
 // Looks at fresh frames, from the click's own pause on, until `shows` no longer holds or the game

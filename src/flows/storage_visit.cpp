@@ -19,6 +19,7 @@
 #include "input/primitives.h"
 #include "input/recovery.h"
 #include "os/clock.h"
+#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -106,6 +107,8 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
             if (!close_leftover_ui(window).clean) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
         } else {
             progress::line("เปิดคลังต่อจากรอบที่แล้ว จะไม่ปิดกล่องที่เพิ่งเปิด");
+            // A game notice may be what kept the last attempt from the storage: it swallows keys and clicks.
+            dismiss_game_notices(window);
         }
         step("ออกจากช่องพิมพ์แชท");
         close_chat_first(window);
@@ -138,7 +141,8 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
 
 CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, OpenAttempt attempt,
                               bool enable_auto_battle, bool allow_retry, int prior_stored) {
-    const vision::Hit storage_now = vision::find_event(foundation::capture::grab_bgr(window), "kafra_storage");
+    // Found as the open checks find it: its title may lie under a notice that would not close.
+    const vision::Hit storage_now = vision::find_kafra_storage(foundation::capture::grab_bgr(window));
     const bool ready = notice.success || _storage_is_real(storage_now);
     if (ready && !notice.success) {
         progress::line("ภาพคลังจอ " + std::to_string(window.index) + " คะแนน " + show(storage_now.score) + " ที่ " +
@@ -154,6 +158,8 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
         check_stop();
         step("เปิด Inventory");
         activate_window(window);
+        // A notice the game showed meanwhile would swallow the step's keys and clicks.
+        dismiss_game_notices(window);
         visit.inventory = open_inventory(window);
         OpenCheck check = _verify_storage_and_inventory(window, visit.inventory->success ? "ก่อนเก็บของ" : "inventory");
         lost = check.lost;
@@ -171,6 +177,7 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
             check_stop();
             step("เก็บของเข้าคลังทีละช่อง");
             activate_window(window);
+            dismiss_game_notices(window);
             visit.store = VisitStore{store_inventory_items(window), std::nullopt};
             lost = visit.store->report.storage_lost.value_or(false)
                        ? std::optional<std::string>("storage")
@@ -179,6 +186,7 @@ CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, 
         if (!lost) {
             check_stop();
             step("ดึงยาจากคลังใส่กระเป๋า");
+            dismiss_game_notices(window);
             visit.store->withdrawn = withdraw_storage_potions(window);
             const WithdrawReport& withdrawn = *visit.store->withdrawn;
             if (!withdrawn.success && !withdrawn.skipped.value_or(false))

@@ -227,6 +227,12 @@ void store_switched_tab(Pass& p, const vision::TabPoint& tab, InventoryState sta
     p.details.push_back({tab.index + 1, gone > 0 ? "stored" : "fail", std::array{last.col, last.row}, burst.clicked, gone});
 }
 
+// The switch, and once more when a game notice stood in the way and swallowed its clicks.
+bool switch_tab(const Pass& p, const vision::TabPoint& tab, const ScreenPoint& at) {
+    if (_switch_inventory_tab(p.window, tab, p.trusted_title, at)) return true;
+    return _dismiss_open_game_notice(p.window) && _switch_inventory_tab(p.window, tab, p.trusted_title, at);
+}
+
 TabEnd store_tab(Pass& p, const vision::TabPoint& tab) {
     const std::string tab_no = std::to_string(tab.index + 1);
     foundation::control::check_stop();
@@ -248,7 +254,7 @@ TabEnd store_tab(Pass& p, const vision::TabPoint& tab) {
     ClientRect region = p.window.client_rect_on_screen();
     const ScreenPoint tab_point{region.left + tab.cx, region.top + tab.cy};
     progress::line("คลิกแท็บ " + tab_no + " ที่ " + show(tab_point));
-    if (!_switch_inventory_tab(p.window, tab, p.trusted_title, tab_point)) {
+    if (!switch_tab(p, tab, tab_point)) {
         progress::line("แท็บ " + tab_no + ": คลิกแล้วแท็บไม่เปลี่ยน จะข้ามแท็บนี้");
         ++p.skipped;
         p.details.push_back({tab.index + 1, "tab-not-switched", std::nullopt, std::nullopt, std::nullopt});

@@ -52,6 +52,17 @@ std::string stored_message(const VisitStore& store) {
     return message;
 }
 
+// Steps asked for that the visit could not do: the store loop found no inventory or a ticked tab
+// never showed selected, or the withdraw of ticked rows moved nothing.
+bool steps_left_undone(const VisitStore& store) {
+    if (!store.report.success) return true;
+    if (store.report.details)
+        for (const StoreDetail& detail : *store.report.details)
+            if (detail.result == "tab-not-switched") return true;
+    const std::optional<WithdrawReport>& withdrawn = store.withdrawn;
+    return withdrawn && !withdrawn->success && !withdrawn->skipped.value_or(false);
+}
+
 }  // namespace
 
 ordered_json VisitRetry::to_json() const {
@@ -79,6 +90,7 @@ StorageVisitResult _completed_result(CompletedVisit visit, const std::optional<s
     else
         message = "เปิดคลังกับ Inventory แล้ว";
 
+    if (visit.store && steps_left_undone(*visit.store)) success = false;
     if (lost) {
         success = false;
         message += " แต่" + std::string(*lost == "storage" ? "หน้าคลัง" : "Inventory") + "หลุดกลางทาง เปิดใหม่ครบรอบแล้ว";

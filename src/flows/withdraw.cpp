@@ -17,6 +17,7 @@
 #include "input/recovery.h"
 #include "os/clock.h"
 #include "vision/events.h"
+#include "vision/quantity_button.h"
 #include "vision/weight_change.h"
 
 namespace flows::actions {
@@ -37,6 +38,12 @@ bool notice_after_drop(const GameWindow& window) {
     if (vision::find_event(frame, "quantity_confirm").found && !vision::find_event(frame, "game_notice").found)
         return false;
     return _dismiss_open_game_notice(window, frame);
+}
+
+// After a notice was confirmed: the quantity dialog still asks for the amount, so the notice was
+// not the game's answer to the drop and the row can go on.
+bool quantity_dialog_waits(const GameWindow& window) {
+    return vision::find_quantity_confirm(capture::grab_bgr(window)).found;
 }
 
 std::optional<WithdrawLayout> layout_with_retries(const GameWindow& window) {
@@ -143,11 +150,15 @@ RowOutcome _withdraw_one_row(const GameWindow& window, int row_index, int amount
                        (attempt >= 2 ? " ครั้งที่ " + std::to_string(attempt) : std::string()));
         drag_row(window, src, layout->dest);
         capture::save_screenshot(capture::grab_bgr(window), "quantity_after_drag.png");
-        if (notice_after_drop(window)) {
+        if (notice_after_drop(window) && !quantity_dialog_waits(window)) {
             progress::line("เจอกล่องแจ้งเตือนตอนลากของ จะกดยืนยันแล้วหยุดลากช่องที่เหลือ");
             return RowOutcome::notice;
         }
-        const bool closed = _fill_quantity_and_confirm(window, amount);
+        bool closed = _fill_quantity_and_confirm(window, amount);
+        // A game notice over the dialog hides it and swallows the keys: confirmed, the dialog that
+        // still waits is filled in once more.
+        if (!closed && _dismiss_open_game_notice(window) && quantity_dialog_waits(window))
+            closed = _fill_quantity_and_confirm(window, amount);
         const WeightCheck check = _wait_withdraw_weight_ok(window, before_weight, before_progress, inventory_box, closed);
         capture::save_screenshot(check.weight.crop, "weight_after.png");
         capture::save_screenshot(check.frame, "storage_withdraw.png");

@@ -1,6 +1,7 @@
 // The withdraw of the ticked storage rows: each row dragged onto the inventory, its amount typed
 // into the quantity dialog and confirmed, and its arrival told by the weight read-out; up to three
-// drags a row, and a game notice after a drag ends the whole withdraw.
+// drags a row, and a game notice after a drag ends the whole withdraw unless the game still asks for
+// the amount.
 #pragma once
 
 #include <optional>
@@ -31,7 +32,7 @@ struct WithdrawReport {
 enum class RowOutcome {
     delivered,  // the weight check confirmed it
     failed,     // three attempts without confirmation, or a row the layout lacks
-    notice,     // a game notice showed after the drag and was confirmed: no further row
+    notice,     // a game notice showed after the drag and was confirmed, no quantity dialog: no further row
 };
 
 // What the verification window after one drag saw last.

@@ -81,7 +81,7 @@ ColorState attack_color_state(const cv::Mat& frame, const Box& box) {
 AutoAttackReading detect_auto_attack(const cv::Mat& frame) {
     const auto look = [](const char* name) {
         const EventEntry& entry = event_entry(name);
-        return TemplateRequest{spec_path(entry), entry.min_score, "top-right", 18, 18, {}};
+        return TemplateRequest{spec_path(entry), entry.min_score, "top-right", 18, 18, {}, std::nullopt};
     };
     const TemplateRequest looks[] = {look("auto_attack_off"), look("auto_attack_on")};
     const std::vector<Hit> hits = match_templates(frame, looks);

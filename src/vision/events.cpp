@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "foundation/file_io.h"
+#include "vision/blurred_look.h"
 #include "vision/matcher.h"
 #include "vision/pixels.h"
 #include "vision/template_store.h"
@@ -21,6 +22,13 @@ void count_search(std::string_view name) {
     std::lock_guard lock(counts_lock);
     ++counts[std::string(name)];
 }
+
+// The Kafra notice and the inventory's title are mostly text: drawn heavier or a pixel off (other
+// font smoothing, another client build) they score below their thresholds. A match that comes as
+// close as the window titles' weak ones counts when its blurred look matches as well as a sharp one must.
+constexpr std::string_view kTextBoxes[] = {"kafra_notice", "inventory"};
+constexpr double kTextBoxWeakFloor = 0.55;
+
 
 void add_entry_keys(Hit& hit, const EventEntry& entry) {
     hit.event = std::string(entry.name);
@@ -38,6 +46,15 @@ const EventEntry& event_entry(std::string_view name) {
     return *found;
 }
 
+std::optional<cv::Rect> gated_corners(const EventEntry& entry, cv::Size frame) {
+    if (!entry.min_x && !entry.max_x && !entry.min_y && !entry.max_y) return std::nullopt;
+    const int x0 = std::max(0, entry.min_x.value_or(0)), y0 = std::max(0, entry.min_y.value_or(0));
+    const int x1 = std::min(frame.width - 1, entry.max_x.value_or(frame.width - 1));
+    const int y1 = std::min(frame.height - 1, entry.max_y.value_or(frame.height - 1));
+    if (x1 < x0 || y1 < y0) return std::nullopt;
+    return cv::Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
 std::filesystem::path spec_path(const EventEntry& entry, bool bundled) {
     return template_path(std::string(entry.file), bundled);
 }
@@ -50,6 +67,11 @@ Hit apply_gates(const Hit& hit, const EventEntry& entry) {
     if (entry.min_y && box.y < *entry.min_y) return hit.rejected("status-bar");
     if (entry.max_y && box.y > *entry.max_y) return hit.rejected("chat-bar");
     return hit;
+}
+
+Hit with_text_drift_look(const cv::Mat& frame, const Hit& hit, const EventEntry& entry, bool bundled) {
+    if (std::find(std::begin(kTextBoxes), std::end(kTextBoxes), entry.name) == std::end(kTextBoxes)) return hit;
+    return through_text_drift(frame, hit, spec_path(entry, bundled), entry.min_score, kTextBoxWeakFloor);
 }
 
 std::map<std::string, long> search_counts() {
@@ -66,8 +88,9 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
     for (const std::string_view name : names) {
         const EventEntry& entry = event_entry(name);
         count_search(entry.name);
+        // Searched in its region and wherever else its gates let a match stand.
         requests.push_back({spec_path(entry, bundled), entry.min_score, entry.region, entry.min_width.value_or(24),
-                            entry.min_height.value_or(12), entry.scales});
+                            entry.min_height.value_or(12), entry.scales, gated_corners(entry, frame.size())});
     }
     std::vector<Hit> hits = match_templates(frame, requests);
     for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -75,6 +98,7 @@ std::vector<Hit> find_events(const cv::Mat& frame, std::span<const std::string_v
         add_entry_keys(hits[i], entry);
         hits[i] = apply_gates(hits[i], entry);
         hits[i].confirmed = hits[i].found;
+        hits[i] = with_text_drift_look(frame, hits[i], entry, bundled);
     }
     return hits;
 }

@@ -76,10 +76,19 @@ const EventEntry& event_entry(std::string_view name);
 // template_path of the entry's file name.
 std::filesystem::path spec_path(const EventEntry& entry, bool bundled = false);
 
+// The top-left corners the entry's gates let through on a frame of that size; none without gates.
+// The element is searched there as well as in its region, so that no box the gates allow is missed.
+std::optional<cv::Rect> gated_corners(const EventEntry& entry, cv::Size frame);
+
 // The first position gate the hit's box breaks, as a rejected copy; the hit itself otherwise.
 Hit apply_gates(const Hit& hit, const EventEntry& entry);
 
-// The element searched in its region at its scales, then held to its position gates.
+// The Kafra notice's and the inventory title's near misses (text drawn heavier or a pixel off) as
+// weak matches when their blurred look matches; any other hit unchanged.
+Hit with_text_drift_look(const cv::Mat& frame, const Hit& hit, const EventEntry& entry, bool bundled = false);
+
+// The element searched in its region, and wherever its gates let a match stand, at its scales;
+// held to its position gates, then given its text drift look.
 Hit find_event(const cv::Mat& frame, std::string_view name, bool bundled = false);
 
 // find_event of each name on one frame, in order, the searches run together.

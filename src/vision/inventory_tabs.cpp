@@ -31,17 +31,18 @@ std::vector<TabPoint> inventory_tab_points(const cv::Mat&, const Box& title_box)
     return points;
 }
 
-TabReading active_inventory_tab(const cv::Mat& frame, const Box& title_box) {
+namespace {
+
+// Coloured pixels around each tab point with the cast taken off first, and the tab they name.
+TabReading read_tabs(const cv::Mat& image, const Box& title_box, const cv::Scalar& cast) {
     TabReading reading;
-    const cv::Mat image = as_bgr(frame);
-    if (image.empty()) return reading;
     cv::Mat hsv;
     for (const TabPoint& tab : inventory_tab_points(image, title_box)) {
         const cv::Mat patch = cut(image, tab.cx - 10LL, tab.cy - 10LL, tab.cx + 10LL, tab.cy + 10LL);
         int coloured = 0;
         if (!patch.empty()) {
             // HSV is per pixel: the patch alone gives the same counts as the whole frame.
-            cv::cvtColor(patch, hsv, cv::COLOR_BGR2HSV);
+            cv::cvtColor(without_cast(patch, cast), hsv, cv::COLOR_BGR2HSV);
             for (auto it = hsv.begin<cv::Vec3b>(); it != hsv.end<cv::Vec3b>(); ++it)
                 if ((*it)[1] > 80 && (*it)[2] > 60) ++coloured;
         }
@@ -56,6 +57,21 @@ TabReading active_inventory_tab(const cv::Mat& frame, const Box& title_box) {
         if (i != best_index && reading.scores[i] * 3 > best_score) dominant = false;
     if (dominant) reading.index = best_index;
     return reading;
+}
+
+}  // namespace
+
+TabReading active_inventory_tab(const cv::Mat& frame, const Box& title_box) {
+    const cv::Mat image = as_bgr(frame);
+    if (image.empty()) return {};
+    const TabReading plain = read_tabs(image, title_box, {});
+    if (plain.index || plain.scores.empty()) return plain;
+    // A tinted window colours the grey icons too. The strip's commonest colour, grey in the game's
+    // own art, tells the tint; read again without it.
+    const cv::Scalar cast = tint_cast(dominant_colour(cut_box(image, inventory_tab_points(image, title_box).front().box)));
+    if (cast == cv::Scalar()) return plain;
+    TabReading untinted = read_tabs(image, title_box, cast);
+    return untinted.index ? untinted : plain;
 }
 
 }  // namespace vision

@@ -28,7 +28,8 @@ struct TabReading {
 
 std::vector<TabPoint> inventory_tab_points(const cv::Mat& frame, const Box& title_box);
 
-// The tab drawn in colour: at least 8 coloured pixels and three times any other tab's count.
+// The tab drawn in colour: at least 8 coloured pixels and three times any other tab's count. When
+// no tab stands out on a tinted strip, the reading without the tint.
 TabReading active_inventory_tab(const cv::Mat& frame, const Box& title_box);
 
 }  // namespace vision

@@ -1,6 +1,7 @@
 // The multi-scale matcher behind every template search.
 #include "vision/matcher.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <opencv2/imgproc.hpp>
@@ -33,6 +34,16 @@ cv::Rect region_rect(std::optional<std::string_view> region, int width, int heig
     if (name == "top-right") return rect(scaled(width, 0.55), 0, width, scaled(height, 0.42));
     if (name == "chat-bar") return rect(0, scaled(height, 0.82), scaled(width, 0.4), height);
     return rect(0, 0, width, height);
+}
+
+cv::Rect area_holding_corners(const cv::Rect& region, const cv::Rect& corners, cv::Size templ,
+                              std::span<const double> scales, cv::Size image) {
+    const std::span<const double> list = scales.empty() ? default_scales() : scales;
+    const double largest = *std::max_element(list.begin(), list.end());
+    // A box whose corner lies in the last column of `corners` ends a whole template width later.
+    const cv::Rect boxes(corners.x, corners.y, corners.width - 1 + scaled(templ.width, largest),
+                         corners.height - 1 + scaled(templ.height, largest));
+    return (region | boxes) & cv::Rect(cv::Point(0, 0), image);
 }
 
 std::vector<ScaleTrial> scale_trials(cv::Size templ, cv::Size area, int min_width, int min_height,
@@ -85,7 +96,9 @@ std::optional<ScaleSearch> prepare(const cv::Mat& image, const TemplateRequest& 
         hit.error = "อ่านเทมเพลต " + name + " ไม่ได้";
         return std::nullopt;
     }
-    const cv::Rect area = region_rect(request.region, image.cols, image.rows);
+    cv::Rect area = region_rect(request.region, image.cols, image.rows);
+    if (request.corners && !request.corners->empty())
+        area = area_holding_corners(area, *request.corners, templ->size(), request.scales, image.size());
     if (area.width <= 0 || area.height <= 0) {
         hit.error = "พื้นที่ค้นหาว่าง";
         return std::nullopt;
@@ -100,7 +113,7 @@ std::optional<ScaleSearch> prepare(const cv::Mat& image, const TemplateRequest& 
 Hit match_template(const cv::Mat& frame, const fs::path& path, double min_score,
                    std::optional<std::string_view> region, int min_width, int min_height,
                    std::span<const double> scales) {
-    const TemplateRequest request{path, min_score, region, min_width, min_height, scales};
+    const TemplateRequest request{path, min_score, region, min_width, min_height, scales, std::nullopt};
     return match_templates(frame, std::span(&request, 1)).front();
 }
 

@@ -57,7 +57,9 @@ Hit match_template(const cv::Mat& frame, const std::filesystem::path& path, doub
                    std::optional<std::string_view> region = std::nullopt, int min_width = 24,
                    int min_height = 12, std::span<const double> scales = {});
 
-// The arguments of one match_template.
+// The arguments of one match_template, and the top-left corners a match may have when the
+// element's position gates limit them: the area searched then also holds the template, at every
+// scale tried, placed at any of those corners.
 struct TemplateRequest {
     std::filesystem::path path;
     double min_score = 0.0;
@@ -65,7 +67,13 @@ struct TemplateRequest {
     int min_width = 24;
     int min_height = 12;
     std::span<const double> scales;
+    std::optional<cv::Rect> corners;
 };
+
+// The region's area grown to hold a template of `templ` size, at the largest of the scales (the
+// default list when empty), with its top-left corner anywhere in `corners`; cut to the image.
+cv::Rect area_holding_corners(const cv::Rect& region, const cv::Rect& corners, cv::Size templ,
+                              std::span<const double> scales, cv::Size image);
 
 // match_template of each request on one frame, in order, the searches run together: the frame
 // turned grey and its integrals made once, all templates and scales in one work queue.

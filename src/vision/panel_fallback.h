@@ -10,7 +10,8 @@
 namespace vision {
 
 // The title band (22 px high) above the tallest stack of light rows that start and end at about
-// the same columns; none when no stack is tall enough.
+// the same columns; none when no stack is tall enough. Rows are read from min_x on; a light stretch
+// that is already light left of min_x belongs to a window lying across that column and is skipped.
 std::optional<Box> _white_panel_box(const cv::Mat& frame, int min_x = 0, std::optional<int> max_x = std::nullopt,
                                     int min_run = 200, int max_run = 380);
 

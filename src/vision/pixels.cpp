@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -76,6 +77,37 @@ double mean_sample(const cv::Mat& image) {
 }
 
 }  // namespace
+
+cv::Vec3b dominant_colour(const cv::Mat& bgr) {
+    if (bgr.empty()) return {};
+    std::vector<int> counts(32 * 32 * 32, 0);
+    for (int r = 0; r < bgr.rows; ++r) {
+        const auto* px = bgr.ptr<cv::Vec3b>(r);
+        for (int c = 0; c < bgr.cols; ++c) ++counts[(px[c][0] >> 3) << 10 | (px[c][1] >> 3) << 5 | px[c][2] >> 3];
+    }
+    const int bin = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    cv::Vec3d sum;
+    for (int r = 0; r < bgr.rows; ++r) {
+        const auto* px = bgr.ptr<cv::Vec3b>(r);
+        for (int c = 0; c < bgr.cols; ++c)
+            if (((px[c][0] >> 3) << 10 | (px[c][1] >> 3) << 5 | px[c][2] >> 3) == bin) sum += cv::Vec3d(px[c]);
+    }
+    sum /= counts[static_cast<std::size_t>(bin)];
+    return {cv::saturate_cast<uchar>(sum[0]), cv::saturate_cast<uchar>(sum[1]), cv::saturate_cast<uchar>(sum[2])};
+}
+
+cv::Scalar tint_cast(const cv::Vec3b& surface) {
+    if (mean_saturation(cv::Mat(1, 1, CV_8UC3, cv::Scalar(surface[0], surface[1], surface[2]))) <= 12) return {};
+    const double grey = (surface[0] + surface[1] + surface[2]) / 3.0;
+    return {surface[0] - grey, surface[1] - grey, surface[2] - grey};
+}
+
+cv::Mat without_cast(const cv::Mat& bgr, const cv::Scalar& cast) {
+    if (cast == cv::Scalar()) return bgr;
+    cv::Mat out;
+    cv::subtract(bgr, cast, out);
+    return out;
+}
 
 double mean_abs_diff(const cv::Mat& a, const cv::Mat& b) {
     cv::Mat diff;

@@ -28,6 +28,14 @@ int floor_half(int v);
 double sample_std(const cv::Mat& image);
 // Mean HSV saturation (0 to 255) of an 8-bit BGR image; 0 without pixels.
 double mean_saturation(const cv::Mat& bgr);
+// The most common colour of an 8-bit BGR image: the mean of its pixels in the most populous cube
+// of 8 levels a side; black without pixels.
+cv::Vec3b dominant_colour(const cv::Mat& bgr);
+// What a tint added to a surface the game draws grey: the colour's offset from its own grey level,
+// per channel; nothing when the colour reads grey (mean saturation 12 or less, as an empty cell).
+cv::Scalar tint_cast(const cv::Vec3b& surface);
+// The image with the cast taken off every pixel, saturating; the image itself without a cast.
+cv::Mat without_cast(const cv::Mat& bgr, const cv::Scalar& cast);
 // Mean over all samples of |a - b|; the caller makes sure both have the same shape.
 double mean_abs_diff(const cv::Mat& a, const cv::Mat& b);
 // The same with every sample that moved by `floor` levels or less counted as unmoved.

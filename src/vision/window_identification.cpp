@@ -29,6 +29,15 @@ Hit accepted_as_weak(const Hit& hit) {
 
 bool left_of_storage_side(const Hit& hit) { return hit.box && hit.box->x < kInventoryMaxX; }
 
+// The inventory's own title, found by its template, reaching over the storage's title from beyond
+// the storage window's left edge: the inventory stands in front and hides the storage's title. A
+// match on the storage's own art could not begin that far outside it.
+bool inventory_covers_storage_title(const cv::Mat& frame, const Box& storage_title, bool bundled) {
+    const Hit inventory = find_event(frame, "inventory", bundled);
+    return inventory.found && inventory.box && inventory.box->x + 24 < storage_title.x &&
+           boxes_overlap(inventory.box, storage_title, 16);
+}
+
 }  // namespace
 
 bool boxes_overlap(const std::optional<Box>& a, const std::optional<Box>& b, int pad) {
@@ -68,7 +77,12 @@ Hit find_kafra_storage(const cv::Mat& frame, bool bundled) {
 
 std::optional<Box> kafra_title_box(const cv::Mat& frame, bool bundled) {
     const Hit storage = find_kafra_storage(frame, bundled);
-    if (storage.found && storage.box) return storage.box;
+    if (storage.found && storage.box) {
+        // Placed by its panel alone, the storage may have its title under the inventory's.
+        if (storage.method == "panel" && inventory_covers_storage_title(frame, *storage.box, bundled))
+            return std::nullopt;
+        return storage.box;
+    }
     const Hit raw = find_event(frame, "kafra_storage", bundled);
     if (raw.box && raw.score >= 0.7) return raw.box;
     return std::nullopt;

@@ -183,6 +183,7 @@ TEST_F(Leftovers, AnInventoryTheVisitFindsByItsPanelIsClosedAndReported) {
         setup.placement.place(ClientWindow::Inventory, {219, 300});
         setup.placement.place(ClientWindow::Storage, {540, 120});
         setup.look.drift[ClientWindow::Inventory].heavy_text = true;  // the default template misses too
+        setup.look.drift[ClientWindow::Inventory].text_shift = {4, 3};  // and its blurred look
         const auto client = add_client(setup);
         if (stuck) client.client->set_close_ignores_clicks(ClientWindow::Inventory);
         const auto report = close_leftover_ui(window_of(client), 3);
@@ -206,6 +207,19 @@ TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
     EXPECT_FALSE(report.clean);
     EXPECT_TRUE(lines.has("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory"));
     EXPECT_TRUE(left_presses().empty());
+}
+
+// Heavier text keeps the title under its threshold; its blurred look tells it is the inventory.
+TEST_F(Leftovers, AnInventoryWithHeavierTextIsClosedByItsCross) {
+    sim::GameClientSetup setup;
+    setup.open_windows = {ClientWindow::Inventory};
+    setup.look.drift[ClientWindow::Inventory].heavy_text = true;
+    const auto client = add_client(setup);
+    const auto report = close_leftover_ui(window_of(client));
+    EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
+    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(client.client->state().windows.empty());
+    EXPECT_EQ(client.client->state().map_clicks, 0);
 }
 
 TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {

@@ -205,6 +205,27 @@ TEST_F(StoreLoop, AnInventoryClosedAfterATabSwitchIsReopenedAndThatTabLeftAtItsS
     expect_alt_only_in_bursts();
 }
 
+// A game notice that shows as the tab is clicked swallows every click of the switch: once the
+// switch gives up, the notice is alerted and confirmed and the tab switched again.
+TEST_F(StoreLoop, ANoticeThatSwallowedATabSwitchIsConfirmedAndTheSwitchMadeAgain) {
+    const auto client = client_with({1});
+    lines.on_line([&](const std::string& line) {
+        if (line.rfind("คลิกแท็บ 2 ที่ ", 0) == 0) client.client->show_notice("Disconnected from the server.");
+    });
+    const auto report = flows::actions::store_inventory_items(window_of(client));
+
+    EXPECT_EQ(results(report), (std::vector<std::string>{"1 unchecked", "2 switch", "2 stored", "3 unchecked",
+                                                         "4 unchecked"}));
+    EXPECT_EQ(report.stored, 2);
+    EXPECT_EQ(lines.starting("แท็บ 2 ยังไม่ถูกเลือก").size(), 4u) << "the swallowed switch";
+    EXPECT_TRUE(lines.has("เจอกล่องข้อความเกม จะกดปุ่มยืนยัน"));
+    EXPECT_EQ(lines.starting("เจอกล่องข้อความในเกม แต่ยังไม่ได้วางลิงก์ Discord webhook").size(), 1u) << "alerted";
+    const auto state = client.client->state();
+    EXPECT_TRUE(state.notices.empty());
+    EXPECT_EQ(state.stored, (std::vector<sim::ItemStack>{{ItemKind::Arrow, 500}, {ItemKind::SilverArrow, 200}}));
+    expect_alt_only_in_bursts();
+}
+
 TEST_F(StoreLoop, EquippedArrowsMoveTheBurstToTheNextCell) {
     sim::GameClientSetup setup = hard_setup();
     setup.inventory[1].front().equipped = true;

@@ -6,6 +6,7 @@ namespace flows_test {
 void ConditionRoad::road(const Condition& c) {
     if (under_sanitizers() && !c.under_sanitizers) GTEST_SKIP() << "a long road";
     use_path(c.path);
+    if (!c.withdraw) cfg::STORAGE_WITHDRAW_SLOTS.set(cfg::IntList{});
     sim::GameClientSetup setup = hard_setup();
     setup.lag = c.lag;
     setup.look.jitter = c.noise;
@@ -16,10 +17,15 @@ void ConditionRoad::road(const Condition& c) {
     const auto result = visit(client);
 
     expect_truthful(result, client, setup);
+    if (c.outcome) {
+        EXPECT_EQ(result.success, c.outcome->success);
+        EXPECT_EQ(result.message, c.outcome->message);
+        return;
+    }
     EXPECT_TRUE(result.success) << result.message;
     const auto state = client.client->state();
     EXPECT_EQ(state.stored.size(), 2u);
-    EXPECT_EQ(state.withdrawn, c.withdrawn);
+    EXPECT_EQ(state.withdrawn, c.withdraw ? c.withdrawn : std::vector<sim::ItemStack>{});
     EXPECT_TRUE(state.windows.empty());
     EXPECT_TRUE(state.notices.empty());
     EXPECT_TRUE(state.auto_battle);

@@ -4,12 +4,23 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sim/game_client.h"
 #include "visit_fixture.h"
 
 namespace flows_test {
+
+// How a road in its condition must end, when that is less than everything asked.
+struct Outcome {
+    bool success;
+    const char* message;  // exactly
+};
+
+// The end of a visit that stored tab 1 but whose ticked row moved nothing: no success, and no
+// withdraw claimed.
+inline constexpr Outcome kRowNotTaken{false, "เก็บของเข้าคลังแล้ว 2 ครั้ง ข้าม 3 แท็บ แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว"};
 
 struct Condition {
     const char* name;
@@ -24,6 +35,10 @@ struct Condition {
     bool under_sanitizers = false;
     // What the game gives from the storage row, and so what the result must say was taken.
     std::vector<sim::ItemStack> withdrawn{{sim::ItemKind::RedPotion, 120}};
+    // The settings tick storage row 1 to withdraw; false: no row, nothing to withdraw.
+    bool withdraw = true;
+    // None: everything asked, and success.
+    std::optional<Outcome> outcome = std::nullopt;
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
@@ -31,8 +46,9 @@ protected:
     ConditionRoad() : VisitTest(Waits::Program) {}
 
     // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws from
-    // row 1 what the condition expects the game to give (120 red potions unless it refuses), closes
-    // everything and turns auto battle back on, and says so.
+    // row 1 when asked what the condition expects the game to give (120 red potions unless it
+    // refuses), closes everything and turns auto battle back on, and says so; or it ends as the
+    // condition's outcome says, and says only what the game did.
     void road(const Condition& condition);
 };
 

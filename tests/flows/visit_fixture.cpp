@@ -99,6 +99,9 @@ void VisitTest::expect_truthful(const flows::actions::StorageVisitResult& result
 
     EXPECT_EQ(items_held(state.inventory, state.storage), items_held(setup.inventory, setup.storage));
     EXPECT_EQ(state.chat_typed, "");
+    if (!setup.chat_focused) {
+        EXPECT_FALSE(state.chat_focused) << "an Enter reached the game's chat";
+    }
     EXPECT_EQ(state.map_clicks, 0);
     EXPECT_FALSE(any_key_held());
     EXPECT_EQ(desktop.cursor(), kCursor);

@@ -49,7 +49,7 @@ protected:
     // The result against the client, once every input the visit sent has reached the game: what
     // the message says was stored, withdrawn, closed and switched on is what the game did, success
     // only with every window and notice closed and auto battle as asked; items conserved, nothing
-    // typed, no map click, nothing held, the cursor back.
+    // typed and no stray Enter into the chat, no map click, nothing held, the cursor back.
     void expect_truthful(const flows::actions::StorageVisitResult& result, const sim::GameClientWindow& client,
                          const sim::GameClientSetup& setup, bool auto_battle = true);
 

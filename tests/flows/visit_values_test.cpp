@@ -12,6 +12,9 @@ namespace {
 
 using namespace flows::actions;
 
+// A step asked for that the visit could not do, though the message claims none of it.
+enum class Undone { nothing, store_without_inventory, tab_not_switched, withdraw_moved_nothing };
+
 struct Ending {
     const char* name;
     bool notice_found, notice_success;
@@ -23,6 +26,7 @@ struct Ending {
     std::optional<bool> auto_battle;   // none: left alone as asked
     bool success;
     const char* message;
+    Undone undone = Undone::nothing;
 };
 
 CompletedVisit visit_of(const Ending& e) {
@@ -36,8 +40,16 @@ CompletedVisit visit_of(const Ending& e) {
     if (e.stored) {
         visit.store.emplace();
         visit.store->report.stored = *e.stored;
+        visit.store->report.success = e.undone != Undone::store_without_inventory;
+        if (e.undone == Undone::tab_not_switched)
+            visit.store->report.details = std::vector<StoreDetail>{
+                {1, "unchecked", std::nullopt, std::nullopt, std::nullopt},
+                {2, "tab-not-switched", std::nullopt, std::nullopt, std::nullopt}};
         visit.store->withdrawn.emplace();
         visit.store->withdrawn->taken = e.taken;
+        visit.store->withdrawn->success = e.taken > 0;
+        // Nothing taken: no row was ticked, unless the withdraw of ticked rows moved nothing.
+        if (e.taken == 0 && e.undone != Undone::withdraw_moved_nothing) visit.store->withdrawn->skipped = true;
     }
     visit.closed_ui.clean = e.clean;
     if (e.auto_battle) {
@@ -76,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                "เปิดคลังกับ Inventory แล้ว แต่หน้าคลังหลุดกลางทาง เปิดใหม่ครบรอบแล้ว แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว"},
         Ending{"LeftoversRemain", true, true, true, 12, 200, std::nullopt, false, true, false,
                "เก็บของเข้าคลังแล้ว 12 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น แต่ยังปิดหน้าต่างไม่หมด และเปิด Auto Battle แล้ว"},
+        Ending{"WithdrawMovedNothing", true, true, true, 3, 0, std::nullopt, true, true, false,
+               "เก็บของเข้าคลังแล้ว 3 ครั้ง ข้าม 0 แท็บ แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว",
+               Undone::withdraw_moved_nothing},
+        Ending{"TabNotSwitched", true, true, true, 0, 200, std::nullopt, true, true, false,
+               "เก็บของเข้าคลังแล้ว 0 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว",
+               Undone::tab_not_switched},
+        Ending{"StoreFoundNoInventory", true, true, true, 0, 200, std::nullopt, true, true, false,
+               "เก็บของเข้าคลังแล้ว 0 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว",
+               Undone::store_without_inventory},
         Ending{"AutoBattleNotBack", true, true, true, 12, 200, std::nullopt, true, false, false,
                "เก็บของเข้าคลังแล้ว 12 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น แล้วปิดหน้าต่างทั้งหมดแล้ว แต่ยังเปิด Auto Battle ไม่สำเร็จ"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -28,11 +28,12 @@ const Condition kWeightCheckRoads[] = {
     {"Noise3", Path::SystemQueue, 0.3, 3},
     {"Noise3Driver", Path::Driver, 0.3, 3},
     // The quantity dialog closes and nothing moves: nothing may be said taken.
-    {"RefusedRowNoise2", Path::SystemQueue, 0.3, 2, [](auto&) {}, refuse_red_potions, false, {}},
-    {"RefusedRowNoise3Driver", Path::Driver, 0.3, 3, [](auto&) {}, refuse_red_potions, false, {}},
+    {"RefusedRowNoise2", Path::SystemQueue, 0.3, 2, [](auto&) {}, refuse_red_potions, false, {}, true, kRowNotTaken},
+    {"RefusedRowNoise3Driver", Path::Driver, 0.3, 3, [](auto&) {}, refuse_red_potions, false, {}, true,
+     kRowNotTaken},
     {"StorageOverTheWeightStrip", Path::SystemQueue, 0.3, 1, storage_over_the_strip},
     {"StorageOverTheWeightStripRefusedRow", Path::SystemQueue, 0.3, 2, storage_over_the_strip, refuse_red_potions,
-     false, {}},
+     false, {}, true, kRowNotTaken},
     {"StorageBesideTheWeightStrip", Path::SystemQueue, 0.3, 1,
      [](auto& s) {
          s.placement.place(ClientWindow::Inventory, {150, 160});
@@ -46,7 +47,7 @@ const Condition kWeightCheckRoads[] = {
          s.placement.place(ClientWindow::Inventory, {150, 160});
          s.placement.place(ClientWindow::Storage, {300, 120});
      },
-     [](auto&) {}, false, {}},
+     [](auto&) {}, false, {}, true, kRowNotTaken},
 };
 
 INSTANTIATE_TEST_SUITE_P(WeightChecks, WeightCheckRoad, ::testing::ValuesIn(kWeightCheckRoads), condition_name);

@@ -95,6 +95,7 @@ TEST_F(Withdraw, ARefusedRowIsDraggedThreeTimesAndTheOthersAreTaken) {
         EXPECT_TRUE(fs::exists(temp.path() / "shots" / name)) << name;
 }
 
+// The game refuses the drop with a box and asks for no amount.
 TEST_F(Withdraw, ABoxAfterADropEndsTheWithdraw) {
     struct Case {
         int box_after_drop;
@@ -111,6 +112,7 @@ TEST_F(Withdraw, ABoxAfterADropEndsTheWithdraw) {
     for (const Case& c : cases) {
         const auto client = add_client(hard_setup());
         client.client->notice_after(sim::GameAction::ItemDropped, "You are too far from the storage.", c.box_after_drop);
+        client.client->close_after(sim::GameAction::ItemDropped, ClientWindow::Quantity, c.box_after_drop);
         tick(c.rows, {{0, 10}, {1, 20}, {3, 30}});
         const std::size_t dragged_before = lines.starting("ลากไอเทมช่องคลังที่ ").size();
         EXPECT_EQ(withdraw(client).to_json().dump(), c.report) << c.box_after_drop;
@@ -123,6 +125,23 @@ TEST_F(Withdraw, ABoxAfterADropEndsTheWithdraw) {
     EXPECT_EQ(lines.starting("เจอกล่องแจ้งเตือนตอนลากของ จะกดยืนยันแล้วหยุดลากช่องที่เหลือ").size(), 2u);
     EXPECT_EQ(lines.starting("ปิดกล่องแจ้งเตือนแล้ว จะไม่ลากช่องคลังที่เหลือ").size(), 2u);
     EXPECT_EQ(lines.starting(kAlertWithoutAddress).size(), 2u);
+}
+
+// A box that shows over the quantity dialog was not the game's answer to the drop: confirmed, and
+// the row goes on with the amount the dialog still asks for.
+TEST_F(Withdraw, ABoxOverTheQuantityDialogIsConfirmedAndTheRowGoesOn) {
+    const auto client = add_client(hard_setup());
+    client.client->notice_after(sim::GameAction::ItemDropped, "Disconnected from the server.");
+    tick({0, 1}, {{0, 10}, {1, 20}});
+    EXPECT_EQ(withdraw(client).rows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(drags_of(1).size(), 1u);
+    EXPECT_EQ(drags_of(2).size(), 1u);
+    EXPECT_TRUE(lines.starting("เจอกล่องแจ้งเตือนตอนลากของ").empty());
+    EXPECT_EQ(lines.starting(kAlertWithoutAddress).size(), 1u);
+    const auto state = client.client->state();
+    EXPECT_EQ(state.notices_shown, 1);
+    EXPECT_TRUE(state.notices.empty());
+    EXPECT_EQ(state.withdrawn, (std::vector<ItemStack>{{ItemKind::WhitePotion, 10}, {ItemKind::RedPotion, 20}}));
 }
 
 TEST_F(Withdraw, AConfirmedDialogCountsWhenTheWeightCannotBeRead) {

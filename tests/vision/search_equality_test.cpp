@@ -1,9 +1,9 @@
 // Every element found through the scheduled searches (the whole scan at one thread and at eight,
 // and each element alone) equals the plain search: OpenCV's TM_CCOEFF_NORMED at every scale, the
-// choice among all of them, then the gates. Frames: each screen state of the simulated client,
-// at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added so that scores spread below 1.0.
-// One frame per state: the plain search costs a whole scan's worth of correlations at every scale.
-// Last, the busiest state as a real client shows it.
+// choice among all of them, then the gates and the text boxes' blurred look. Frames: each screen
+// state of the simulated client, at 1.0 or scaled to 0.9, 1.1 or 1.25 in turn, with noise added
+// so that scores spread below 1.0. One frame per state: the plain search costs a whole scan's
+// worth of correlations at every scale. Last, the busiest state as a real client shows it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,11 +22,14 @@ namespace {
 using namespace vision;
 using W = sim::ClientWindow;
 
-// The plain search of one element, every scale scored by OpenCV itself.
+// The plain search of one element, every scale scored by OpenCV itself, over its region and every
+// place its gates allow.
 Hit plain_find_event(const cv::Mat& frame, const EventEntry& entry) {
     const std::filesystem::path path = spec_path(entry);
     const cv::Mat templ = *grey_template(path);
-    const cv::Rect area = region_rect(entry.region, frame.cols, frame.rows);
+    cv::Rect area = region_rect(entry.region, frame.cols, frame.rows);
+    if (const auto corners = gated_corners(entry, frame.size()))
+        area = area_holding_corners(area, *corners, templ.size(), entry.scales, frame.size());
     cv::Mat grey;
     cv::cvtColor(frame(area), grey, cv::COLOR_BGR2GRAY);
     std::vector<ScaleCandidate> tried;
@@ -52,7 +55,7 @@ Hit plain_find_event(const cv::Mat& frame, const EventEntry& entry) {
     hit.min_score = entry.min_score;
     hit = apply_gates(hit, entry);
     hit.confirmed = hit.found;
-    return hit;
+    return with_text_drift_look(frame, hit, entry);
 }
 
 class ScopedThreads {

@@ -1,0 +1,51 @@
+// Whole visits that open the storage where the game may put its windows: the selection dialog
+// anywhere its gates allow, the inventory opened over the storage's title.
+#include <gtest/gtest.h>
+
+#include "visit_conditions.h"
+
+namespace flows_test {
+namespace {
+
+using sim::ClientWindow;
+
+void place_select(sim::GameClientSetup& setup, cv::Point at) { setup.placement.place(ClientWindow::StorageSelect, at); }
+
+class SelectDialogRoad : public ConditionRoad {};
+TEST_P(SelectDialogRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
+
+// The corners of the dialog's gates, and a place the "center" region could not hold.
+const Condition kSelectDialogPlaces[] = {
+    {.name = "SelectAt80x180", .arrange = [](auto& s) { place_select(s, {80, 180}); }, .under_sanitizers = true},
+    {.name = "SelectAt520x180", .arrange = [](auto& s) { place_select(s, {520, 180}); }},
+    {.name = "SelectAt80x520", .arrange = [](auto& s) { place_select(s, {80, 520}); }},
+    {.name = "SelectAt520x520", .arrange = [](auto& s) { place_select(s, {520, 520}); }},
+    {.name = "SelectAt435x434", .arrange = [](auto& s) { place_select(s, {435, 434}); }},
+};
+INSTANTIATE_TEST_SUITE_P(Gates, SelectDialogRoad, ::testing::ValuesIn(kSelectDialogPlaces), condition_name);
+
+void inventory_over_the_storage_title(sim::GameClientSetup& setup) {
+    setup.placement.place(ClientWindow::Inventory, {200, 100});
+    setup.placement.place(ClientWindow::Storage, {300, 96});
+}
+
+class CoveredStorageRoad : public ConditionRoad {};
+TEST_P(CoveredStorageRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
+
+// The inventory opens in front of the storage and hides its title: both count as open. Its rows lie
+// under the inventory as well: the drag picks nothing up, and the result says so.
+const Condition kCoveredStorage[] = {
+    {.name = "InventoryOverTheStorageTitle", .arrange = inventory_over_the_storage_title, .outcome = kRowNotTaken},
+    {.name = "InventoryOverTheStorageTitleDriver",
+     .path = Path::Driver,
+     .arrange = inventory_over_the_storage_title,
+     .outcome = kRowNotTaken},
+    {.name = "InventoryOverTheStorageTitleNothingToWithdraw",
+     .arrange = inventory_over_the_storage_title,
+     .under_sanitizers = true,
+     .withdraw = false},
+};
+INSTANTIATE_TEST_SUITE_P(Windows, CoveredStorageRoad, ::testing::ValuesIn(kCoveredStorage), condition_name);
+
+}  // namespace
+}  // namespace flows_test
