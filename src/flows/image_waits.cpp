@@ -5,6 +5,7 @@
 
 #include "flows/line_values.h"
 #include "foundation/capture.h"
+#include "foundation/config.h"
 #include "foundation/control.h"
 #include "foundation/file_io.h"
 #include "foundation/lag.h"
@@ -160,5 +161,17 @@ bool storage_is_open(const GameWindow& window) {
     return _storage_is_real(vision::find_kafra_storage(capture::grab_bgr(window)));
 }
 
-}  // namespace flows::actions
+std::optional<cv::Mat> until_gone(const GameWindow& window, double acted_at,
+                                  const std::function<bool(const cv::Mat&)>& shows) {
+    constexpr double kLookAgain = 0.2;
+    const double bound = foundation::lag::scale(foundation::config::TOGGLE_CONFIRM_WAIT.get());
+    for (;;) {
+        cv::Mat frame = capture::grab_bgr(window);
+        if (!shows(frame)) return std::nullopt;
+        if (os::monotonic() - acted_at >= bound) return frame;
+        foundation::control::check_stop();
+        os::sleep(kLookAgain);
+    }
+}
 
+}  // namespace flows::actions

@@ -1,20 +1,18 @@
 // Closing leftover windows one per pass, in a fixed order of priority.
 #include "flows/leftovers.h"
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "flows/hotkeys.h"
+#include "flows/image_waits.h"
 #include "flows/inventory_window.h"
 #include "flows/line_values.h"
 #include "flows/notices.h"
 #include "foundation/capture.h"
-#include "foundation/config.h"
 #include "foundation/control.h"
-#include "foundation/lag.h"
 #include "foundation/numbers.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
@@ -34,8 +32,6 @@ namespace {
 
 // On top of the click's own 0.25 s, before the first look at what the click did.
 constexpr double kAfterClose = 0.25;
-// Between two looks while the game has not yet answered a click.
-constexpr double kLookAgain = 0.2;
 
 // What one pass did: acted on a window (its name), or found nothing more to act on.
 struct PassOutcome {
@@ -60,22 +56,6 @@ vision::Hit inventory_on(const cv::Mat& frame) { return vision::find_withdraw_in
 bool closable(const vision::Hit& inventory) {
     return _inventory_shows(inventory) &&
            (inventory.method == "panel" || inventory.fallback || score_at_least(inventory, 0.8));
-}
-
-// Looks at fresh frames, from the click's own pause on, until `shows` no longer holds or the game
-// has had the lag-scaled toggle time since `clicked_at` to answer. A game that lags answers a
-// click late: another click before then would land where the window was. The last frame when the
-// window still shows on it.
-std::optional<cv::Mat> until_gone(const GameWindow& window, double clicked_at,
-                                  const std::function<bool(const cv::Mat&)>& shows) {
-    const double bound = foundation::lag::scale(foundation::config::TOGGLE_CONFIRM_WAIT.get());
-    for (;;) {
-        cv::Mat frame = capture::grab_bgr(window);
-        if (!shows(frame)) return std::nullopt;
-        if (os::monotonic() - clicked_at >= bound) return frame;
-        foundation::control::check_stop();
-        os::sleep(kLookAgain);
-    }
 }
 
 bool inventory_shows(const cv::Mat& frame) { return _inventory_shows(inventory_on(frame)); }

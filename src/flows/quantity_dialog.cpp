@@ -1,6 +1,8 @@
-// Filling in and confirming the quantity dialog, with fixed waits.
+// Filling in and confirming the quantity dialog: fixed waits, and a look for the game's answer
+// before the fallback Enter.
 #include "flows/quantity_dialog.h"
 
+#include "flows/image_waits.h"
 #include "flows/inventory_window.h"
 #include "flows/line_values.h"
 #include "foundation/capture.h"
@@ -62,12 +64,18 @@ bool _fill_quantity_and_confirm(const GameWindow& window, int amount) {
     os::sleep(0.3);
     progress::line("กดยืนยันจำนวน ที่ " + show(confirm) + " เคอร์เซอร์=" + show(input::cursor_pos()));
     save_fresh(window, "quantity_cursor_on_btn.png");
+    const double clicked_at = os::monotonic();
     input::click_in_place(0.18);
     os::sleep(0.25);
-    if (look(window).found) {
+    // Enter only once the click has had its time: on a game that lags, an Enter after the dialog
+    // went would reach the game's chat.
+    const auto shows = [](const cv::Mat& frame) { return vision::find_quantity_confirm(frame).found; };
+    if (until_gone(window, clicked_at, shows)) {
         progress::line("ยังเห็นกล่อง จะกด Enter");
+        const double pressed_at = os::monotonic();
         input::press_key_into_game("enter");
         os::sleep(0.25);
+        until_gone(window, pressed_at, shows);
     }
     os::sleep(0.4);
     save_fresh(window, "quantity_after_confirm.png");

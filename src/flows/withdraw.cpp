@@ -7,6 +7,7 @@
 #include "flows/line_values.h"
 #include "flows/notices.h"
 #include "flows/quantity_dialog.h"
+#include "flows/withdraw_overlap.h"
 #include "flows/withdraw_targets.h"
 #include "foundation/capture.h"
 #include "foundation/control.h"
@@ -126,16 +127,27 @@ WithdrawReport withdraw_storage_potions(const GameWindow& window) {
 RowOutcome _withdraw_one_row(const GameWindow& window, int row_index, int amount, const std::vector<int>& selected) {
     const std::string n = std::to_string(row_index + 1);
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        const std::optional<WithdrawLayout> layout = _withdraw_layout(window);
+        std::optional<WithdrawLayout> layout = _withdraw_layout(window);
         if (!layout) {
             progress::line("ช่องคลังที่ " + n + " ไม่เจอคลังหรือกระเป๋าตอนจะลาก");
             if (!inventory_is_open(window)) open_inventory(window);
             os::sleep(0.25);
             continue;
         }
-        const auto row = std::find_if(layout->rows.begin(), layout->rows.end(),
-                                      [&](const vision::RowPoint& r) { return r.index == row_index; });
-        if (row == layout->rows.end()) return RowOutcome::failed;
+        const auto row_of = [&](const WithdrawLayout& l) {
+            const auto row = std::find_if(l.rows.begin(), l.rows.end(),
+                                          [&](const vision::RowPoint& r) { return r.index == row_index; });
+            return row == l.rows.end() ? std::nullopt : std::optional<vision::RowPoint>(*row);
+        };
+        std::optional<vision::RowPoint> row = row_of(*layout);
+        if (!row) return RowOutcome::failed;
+        // The inventory, opened last, stands in front: a press on a row under it would land on it.
+        if (_row_under_inventory(*layout, *row)) {
+            layout = _raise_storage_over_inventory(window, *layout, row_index);
+            if (!layout || !(row = row_of(*layout))) return RowOutcome::failed;
+        }
+        const std::optional<ScreenPoint> dest = _drop_point_in_view(window, *layout);
+        if (!dest) return RowOutcome::failed;
         const ScreenPoint src = _client_to_screen(window, row->cx, row->cy);
         const vision::Box& inventory_box = *layout->inventory.box;
         const vision::WeightReading before_weight = vision::read_inventory_weight(layout->frame, inventory_box);
@@ -146,9 +158,9 @@ RowOutcome _withdraw_one_row(const GameWindow& window, int row_index, int amount
                        (before_weight.box ? show(before_weight.box->to_json()) : std::string("None")));
         _mark_withdraw_targets(window, *layout, selected);
         progress::line("ลากไอเทมช่องคลังที่ " + n + " จำนวน " + std::to_string(amount) + " จาก " + show(src) +
-                       " ไปหัวข้อกระเป๋า " + show(layout->dest) + " คลังที่ " + format_box(layout->storage.box) +
+                       " ไปหัวข้อกระเป๋า " + show(*dest) + " คลังที่ " + format_box(layout->storage.box) +
                        (attempt >= 2 ? " ครั้งที่ " + std::to_string(attempt) : std::string()));
-        drag_row(window, src, layout->dest);
+        drag_row(window, src, *dest);
         capture::save_screenshot(capture::grab_bgr(window), "quantity_after_drag.png");
         if (notice_after_drop(window) && !quantity_dialog_waits(window)) {
             progress::line("เจอกล่องแจ้งเตือนตอนลากของ จะกดยืนยันแล้วหยุดลากช่องที่เหลือ");

@@ -33,6 +33,20 @@ void raw_fallback(vision::Hit& hit, const cv::Mat& frame, const char* event) {
     hit = raw;
 }
 
+// The layout read from `frame` with both windows' titles found.
+WithdrawLayout layout_of(const GameWindow& window, const cv::Mat& frame, vision::Hit storage, vision::Hit inventory) {
+    const ScreenPoint dest = _inventory_drop_target(window, *inventory.box);
+    if (const auto user = foundation::paths::find_user_template("kafra_storage_title.png"))
+        progress::line("ใช้รูปคลังจากเตรียมเครื่องที่ " + foundation::files::to_utf8(*user));
+    else
+        progress::line("ยังไม่เจอรูปเตรียมเครื่อง จะใช้รูปในชุดโปรแกรม คลิกช่องอาจเพี้ยน ให้กดเตรียมเครื่องบนเครื่องนี้");
+    std::vector<vision::RowPoint> rows =
+        vision::storage_row_points(frame, *storage.box, cfg::STORAGE_WITHDRAW_SLOT_COUNT.get());
+    progress::line("จะลากจากคลังที่ " + format_box(storage.box) + " ไปกระเป๋า " + format_box(inventory.box) +
+                   " dest=" + show(dest));
+    return WithdrawLayout{frame, std::move(storage), std::move(inventory), dest, std::move(rows)};
+}
+
 }  // namespace
 
 std::vector<int> _selected_storage_slots() {
@@ -63,16 +77,18 @@ std::optional<WithdrawLayout> _withdraw_layout(const GameWindow& window) {
                        " กระเป๋า=" + show(inventory.score) + " box=" + format_box(inventory.box));
         return std::nullopt;
     }
-    const ScreenPoint dest = _inventory_drop_target(window, *inventory.box);
-    if (const auto user = foundation::paths::find_user_template("kafra_storage_title.png"))
-        progress::line("ใช้รูปคลังจากเตรียมเครื่องที่ " + foundation::files::to_utf8(*user));
-    else
-        progress::line("ยังไม่เจอรูปเตรียมเครื่อง จะใช้รูปในชุดโปรแกรม คลิกช่องอาจเพี้ยน ให้กดเตรียมเครื่องบนเครื่องนี้");
-    std::vector<vision::RowPoint> rows =
-        vision::storage_row_points(frame, *storage.box, cfg::STORAGE_WITHDRAW_SLOT_COUNT.get());
-    progress::line("จะลากจากคลังที่ " + format_box(storage.box) + " ไปกระเป๋า " + format_box(inventory.box) +
-                   " dest=" + show(dest));
-    return WithdrawLayout{frame, std::move(storage), std::move(inventory), dest, std::move(rows)};
+    return layout_of(window, frame, std::move(storage), std::move(inventory));
+}
+
+std::optional<WithdrawLayout> _withdraw_layout_over(const GameWindow& window, const vision::Hit& inventory) {
+    const cv::Mat frame = foundation::capture::grab_bgr(window);
+    vision::Hit storage = vision::find_kafra_storage(frame);
+    raw_fallback(storage, frame, "kafra_storage");
+    if (!_hit_usable(storage)) {
+        progress::line("ไม่เจอคลังจากรูปคลัง=" + show(storage.score) + " box=" + format_box(storage.box));
+        return std::nullopt;
+    }
+    return layout_of(window, frame, std::move(storage), inventory);
 }
 
 ScreenPoint _inventory_drop_target(const GameWindow& window, const vision::Box& title) {

@@ -29,6 +29,9 @@ int _slot_withdraw_amount(int row_index);
 bool _hit_usable(const std::optional<vision::Hit>& hit);
 // None when the storage title or the inventory title is missing on the frame.
 std::optional<WithdrawLayout> _withdraw_layout(const GameWindow& window);
+// The same with the inventory where it was last seen: a window raised over it may hide its title.
+// None when the storage title is missing.
+std::optional<WithdrawLayout> _withdraw_layout_over(const GameWindow& window, const vision::Hit& inventory);
 // 102 px right of and 108 px below the inventory title's corner, on the screen.
 ScreenPoint _inventory_drop_target(const GameWindow& window, const vision::Box& title);
 // "storage_withdraw_targets.png": ticked rows red, the others grey, the drop point green.

@@ -40,7 +40,7 @@ public:
     void notice_at(double monotonic, const std::string& message);
     // A game message box that appears when `action` happens for the `occurrence`-th time.
     void notice_after(GameAction action, const std::string& message, int occurrence = 1);
-    // The window's close buttons ignore clicks (game_client_stuck_close.cpp).
+    // The window's close buttons ignore clicks, the quantity dialog's OK as well (game_client_stuck_close.cpp).
     void set_close_ignores_clicks(ClientWindow window, bool ignores = true);
 
     // The game closes a window by itself once the clock reaches `monotonic`, or right after

@@ -13,7 +13,7 @@ std::optional<ClientWindow> closed_by(SpotKind kind) {
         case SpotKind::InventoryCloseX: return ClientWindow::Inventory;
         case SpotKind::KafraClose: return ClientWindow::KafraNotice;
         case SpotKind::SelectCancel: return ClientWindow::StorageSelect;
-        case SpotKind::QuantityCancel: return ClientWindow::Quantity;
+        case SpotKind::QuantityOk: case SpotKind::QuantityCancel: return ClientWindow::Quantity;
         default: return std::nullopt;
     }
 }

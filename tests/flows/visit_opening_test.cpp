@@ -33,13 +33,15 @@ class CoveredStorageRoad : public ConditionRoad {};
 TEST_P(CoveredStorageRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
 
 // The inventory opens in front of the storage and hides its title: both count as open. Its rows lie
-// under the inventory as well: the drag picks nothing up, and the result says so.
+// under the inventory as well: the storage is raised by its title's free end first, and the drop
+// lands on a part of the inventory that the storage leaves in view.
 const Condition kCoveredStorage[] = {
-    {.name = "InventoryOverTheStorageTitle", .arrange = inventory_over_the_storage_title, .outcome = kRowNotTaken},
-    {.name = "InventoryOverTheStorageTitleDriver",
+    {.name = "InventoryOverTheStorageTitle", .arrange = inventory_over_the_storage_title},
+    {.name = "InventoryOverTheStorageTitleDriver", .path = Path::Driver, .arrange = inventory_over_the_storage_title},
+    {.name = "InventoryOverTheStorageTitleDriverLag10",
      .path = Path::Driver,
-     .arrange = inventory_over_the_storage_title,
-     .outcome = kRowNotTaken},
+     .lag = 1.0,
+     .arrange = inventory_over_the_storage_title},
     {.name = "InventoryOverTheStorageTitleNothingToWithdraw",
      .arrange = inventory_over_the_storage_title,
      .under_sanitizers = true,

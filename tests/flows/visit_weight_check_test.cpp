@@ -40,14 +40,13 @@ const Condition kWeightCheckRoads[] = {
          s.placement.place(ClientWindow::Storage, {460, 120});
      },
      [](auto&) {}, true},
-    // The inventory, opened last, lies over the storage's rows: the drag's press lands on the
-    // inventory and picks nothing up, and the result says nothing was taken.
+    // The inventory, opened last, lies over the storage's rows: the storage is raised by its title
+    // first, and then over the weight strip the change is told by the slot count.
     {"StorageRowsUnderTheInventory", Path::SystemQueue, 0.3, 1,
      [](auto& s) {
          s.placement.place(ClientWindow::Inventory, {150, 160});
          s.placement.place(ClientWindow::Storage, {300, 120});
-     },
-     [](auto&) {}, false, {}, true, kRowNotTaken},
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WeightChecks, WeightCheckRoad, ::testing::ValuesIn(kWeightCheckRoads), condition_name);

@@ -1,6 +1,8 @@
 // The withdraw against a simulated client: the report's forms, the drags and retries, the quantity
 // dialog typed and confirmed, and what the game says moved, when rows are refused, a box follows a
 // drop, the weight cannot be read, the game lags, or the inventory or the storage is missing.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "flows/quantity_dialog.h"
@@ -204,20 +206,66 @@ TEST_F(Withdraw, ThirtyThousandIsTypedOnTheNumberPadFromAThaiLayout) {
     EXPECT_EQ(state.withdrawn, (std::vector<ItemStack>{{ItemKind::IronOre, 200}})) << "all the row holds";
 }
 
-TEST_F(Withdraw, UnderLagTheEnterFallbackRunsAndTheRowIsConfirmed) {
-    sim::GameClientSetup setup = hard_setup();
-    setup.lag = 0.4;
-    const auto client = add_client(setup);
-    tick({1}, {{1, 10}});
-    EXPECT_EQ(withdraw(client).rows, std::vector<int>{2});
-    EXPECT_TRUE(lines.has("ยังเห็นกล่อง จะกด Enter"));
-    EXPECT_EQ(key_downs(os::VK_RETURN).size(), 1u);
-    const auto state = client.client->state();
-    EXPECT_EQ(state.withdrawn, (std::vector<ItemStack>{{ItemKind::RedPotion, 10}}));
-    // Kept as specified: the Enter reaches the game after the dialog closed and focuses the chat,
-    // which every hotkey leaves first.
-    EXPECT_TRUE(state.chat_focused);
+// On a lagging game the OK click's answer comes late: the Enter fallback waits for it, and runs
+// only when the game let the click pass. An Enter sent while the answer was on its way would
+// reach the game after the dialog went and focus its chat.
+TEST_F(Withdraw, UnderLagTheEnterFallbackRunsOnlyWhenTheClickDidNothing) {
+    for (const bool click_ignored : {false, true}) {
+        sim::GameClientSetup setup = hard_setup();
+        setup.lag = 0.4;
+        const auto client = add_client(setup);
+        client.client->set_close_ignores_clicks(ClientWindow::Quantity, click_ignored);
+        tick({1}, {{1, 10}});
+        const std::size_t enters_before = key_downs(os::VK_RETURN).size();
+        EXPECT_EQ(withdraw(client).rows, std::vector<int>{2}) << click_ignored;
+        EXPECT_EQ(key_downs(os::VK_RETURN).size() - enters_before, click_ignored ? 1u : 0u);
+        const auto state = client.client->state();
+        EXPECT_EQ(state.withdrawn, (std::vector<ItemStack>{{ItemKind::RedPotion, 10}})) << click_ignored;
+        EXPECT_FALSE(state.chat_focused) << click_ignored;
+        desktop.close_window(client.hwnd);
+    }
 }
+
+// The inventory, opened last, stands over the storage's rows. Each row is taken once the storage
+// is raised by a click on its title's free part (never its cross, never the inventory), the second
+// row with the storage already in front; the drop lands where the inventory shows beside it.
+class WithdrawUnderTheInventory : public Withdraw {
+protected:
+    void take_two_rows(cv::Point inventory_at, cv::Point storage_at, double lag) {
+        sim::GameClientSetup setup = hard_setup();
+        setup.lag = lag;
+        setup.placement.place(ClientWindow::Inventory, inventory_at);
+        setup.placement.place(ClientWindow::Storage, storage_at);
+        const auto client = add_client(setup);
+        tick({0, 1}, {{0, 10}, {1, 20}});
+        EXPECT_EQ(withdraw(client).rows, (std::vector<int>{1, 2}));
+
+        const auto state = client.client->state();
+        EXPECT_EQ(state.withdrawn, (std::vector<ItemStack>{{ItemKind::WhitePotion, 10}, {ItemKind::RedPotion, 20}}));
+        EXPECT_TRUE(state.is_open(ClientWindow::Storage) && state.is_open(ClientWindow::Inventory));
+        EXPECT_EQ(state.map_clicks, 0);
+        const cv::Rect title{storage_at.x, storage_at.y, 280, 22};
+        const cv::Rect cross{storage_at.x + 264, storage_at.y + 2, 14, 18};
+        const cv::Rect inventory{inventory_at.x, inventory_at.y, 304, 205};
+        for (const int row : {1, 2}) {
+            const auto raised = lines.starting("ช่องคลังที่ " + std::to_string(row) + " อยู่ใต้กระเป๋า จะคลิกคลังที่ ");
+            ASSERT_EQ(raised.size(), 1u) << row;
+            os::Point at;
+            ASSERT_EQ(std::sscanf(raised[0].c_str() + raised[0].find('('), "(%d, %d)", &at.x, &at.y), 2);
+            const os::Point origin = on_screen(client, 0, 0);
+            const cv::Point p{at.x - origin.x, at.y - origin.y};
+            EXPECT_TRUE(title.contains(p) && !cross.contains(p) && !inventory.contains(p)) << row << ": " << raised[0];
+        }
+    }
+};
+
+TEST_F(WithdrawUnderTheInventory, OverTheStorageTitle) {
+    take_two_rows({200, 100}, {300, 96}, 0.3);
+    // The inventory's drop point lies where the raised storage stands.
+    EXPECT_EQ(lines.starting("ที่วาง ").size(), 2u);
+}
+
+TEST_F(WithdrawUnderTheInventory, OverTheRowsOnALaggingGame) { take_two_rows({150, 160}, {300, 120}, 1.0); }
 
 TEST_F(Withdraw, AnInventoryThatNeverOpens) {
 #if defined(__SANITIZE_ADDRESS__)
