@@ -8,6 +8,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "vision/buffer_pool.h"
 #include "vision/matcher.h"
 #include "vision/template_store.h"
 
@@ -80,6 +81,7 @@ bool may_score(const cv::Mat& image, const cv::Mat& templ, cv::Size size, const 
 bool may_black_out(const cv::Mat& image, const EventEntry& entry, const cv::Rect& target, const Blackout& blackout) {
     // A search that cannot run reports an error, never a find.
     if (image.empty()) return false;
+    keep_large_buffers();
     const auto templ = grey_template(spec_path(entry));
     if (!templ) return false;
     const cv::Rect area = region_rect(entry.region, image.cols, image.rows);
