@@ -26,7 +26,8 @@ struct ChatReading {
 bool _in_chat_zone(const std::optional<Box>& box, const cv::Mat& frame);
 
 // One chat button ("chat_open" or "chat_closed"), searched with the storage, inventory,
-// selection dialog and Kafra notice blacked out; outside the chat zone it is "outside-chat".
+// selection dialog and Kafra notice blacked out where found (a window is searched only when it may
+// stand where its blackout meets the buttons' area); outside the chat zone it is "outside-chat".
 Hit find_chat_toggle(const cv::Mat& frame, std::string_view name);
 
 ChatReading inspect_chat(const cv::Mat& frame);

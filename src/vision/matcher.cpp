@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "foundation/file_io.h"
+#include "vision/buffer_pool.h"
 #include "vision/pixels.h"
 #include "vision/scratch.h"
 #include "vision/search_queue.h"
@@ -118,6 +119,7 @@ Hit match_template(const cv::Mat& frame, const fs::path& path, double min_score,
 }
 
 std::vector<Hit> match_templates(const cv::Mat& frame, std::span<const TemplateRequest> requests) {
+    keep_large_buffers();
     std::vector<Hit> hits(requests.size());
     const cv::Mat image = as_bgr(frame);
     std::vector<ScaleSearch> searches;
