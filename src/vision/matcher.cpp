@@ -10,6 +10,7 @@
 #include "vision/buffer_pool.h"
 #include "vision/pixels.h"
 #include "vision/scratch.h"
+#include "vision/search_memo.h"
 #include "vision/search_queue.h"
 #include "vision/template_store.h"
 
@@ -138,16 +139,38 @@ std::vector<Hit> match_templates(const cv::Mat& frame, std::span<const TemplateR
     ScratchBuffer buffer(static_cast<std::size_t>(covered.area()));
     cv::Mat grey = buffer.image(covered.height, covered.width, CV_8U);
     cv::cvtColor(image(covered), grey, cv::COLOR_BGR2GRAY);
-    for (ScaleSearch& search : searches) search.area -= covered.tl();
-    const auto tried = run_searches(grey, searches);
+    const auto pixels_of = [&](const ScaleSearch& search) { return grey(search.area - covered.tl()); };
+
+    // A search kept from an area of the same pixels answers at once; the rest run together.
+    std::vector<std::optional<ScaleCandidate>> chosen(searches.size());
+    std::vector<ScaleSearch> to_run;
+    std::vector<std::size_t> run_for;  // the search of each one run
+    for (std::size_t s = 0; s < searches.size(); ++s) {
+        if (auto kept = recall_search(searches[s], pixels_of(searches[s]))) {
+            chosen[s] = *kept;
+            continue;
+        }
+        to_run.push_back(searches[s]);
+        to_run.back().area -= covered.tl();
+        run_for.push_back(s);
+    }
+    const auto tried = to_run.empty() ? std::vector<std::vector<ScaleCandidate>>{} : run_searches(grey, to_run);
+    for (std::size_t r = 0; r < to_run.size(); ++r) {
+        const std::size_t s = run_for[r];
+        chosen[s] = choose_scale(tried[r], searches[s].min_score);
+        if (chosen[s]) {
+            Box& box = chosen[s]->box;
+            box = Box{box.x + covered.x, box.y + covered.y, box.w, box.h};
+        }
+        remember_search(searches[s], pixels_of(searches[s]), chosen[s]);
+    }
 
     for (std::size_t s = 0; s < searches.size(); ++s) {
-        const auto chosen = choose_scale(tried[s], searches[s].min_score);
-        if (!chosen) continue;
+        if (!chosen[s]) continue;
         Hit& hit = hits[asked_by[s]];
-        hit.found = chosen->score >= searches[s].min_score;
-        hit.score = round_score(chosen->score);
-        hit.box = Box{chosen->box.x + covered.x, chosen->box.y + covered.y, chosen->box.w, chosen->box.h};
+        hit.found = chosen[s]->score >= searches[s].min_score;
+        hit.score = round_score(chosen[s]->score);
+        hit.box = chosen[s]->box;
     }
     return hits;
 }

@@ -5,6 +5,7 @@
 // so that scores spread below 1.0. One frame per state: the plain search costs a whole scan's
 // worth of correlations at every scale. Last, the busiest state as a real client shows it.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "sim/game_client_templates.h"
 #include "vision/events.h"
 #include "vision/matcher.h"
+#include "vision/search_memo.h"
 #include "vision/template_store.h"
 
 namespace {
@@ -146,17 +148,65 @@ TEST_P(SearchEquality, ScheduledSearchesEqualThePlainSearch) {
     for (const EventEntry& entry : EVENTS) expected.push_back(plain_find_event(frame, entry));
     for (const int threads : {1, 8}) {
         const ScopedThreads use(threads);
+        forget_searches();
         const EventScan scan = scan_events(frame);
         for (std::size_t i = 0; i < EVENTS.size(); ++i)
             EXPECT_EQ(scan.hits[i].second.to_json(), expected[i].to_json()) << threads << " threads";
     }
     // A quarter of the elements alone, a queue of one search each; every element is among them
     // on some state.
+    forget_searches();
     for (std::size_t i = GetParam().index % 4; i < EVENTS.size(); i += 4)
         EXPECT_EQ(find_event(frame, EVENTS[i].name).to_json(), expected[i].to_json()) << "alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientStates, SearchEquality, ::testing::ValuesIn(screen_states()),
                          [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+
+// A wait's frames one after another: the same frame again, then frames changed only in part (an
+// area of another state pasted in, the inventory's title covered, one sample moved), then fresh
+// capture noise everywhere. Searches answered from an earlier frame equal the plain search on
+// each frame, and so do those whose area changed by a single sample.
+TEST(SearchMemo, AnswersOnLaterFramesEqualThePlainSearch) {
+    ScreenState open_windows{"Busiest", with({W::Storage, W::Inventory})};
+    open_windows.setup.chat_open = true;
+    const cv::Mat first = frame_of(open_windows);
+    ScreenState battle_off = open_windows;
+    battle_off.setup.auto_battle = false;
+    const cv::Rect top_right = region_rect("top-right", first.cols, first.rows);
+
+    cv::Mat pasted = first.clone();
+    frame_of(battle_off)(top_right).copyTo(pasted(top_right));
+    cv::Mat covered = first.clone();
+    const Hit inventory = find_event(first, "inventory");
+    ASSERT_TRUE(inventory.found && inventory.box);
+    const cv::Rect title(inventory.box->x, inventory.box->y, inventory.box->w, inventory.box->h);
+    covered(title).setTo(cv::Scalar(40, 40, 40));
+    cv::Mat one_sample = first.clone();
+    one_sample.at<cv::Vec3b>(title.y + 5, title.x + 40) = cv::Vec3b(255, 255, 255);
+    ScreenState renoised = open_windows;
+    renoised.name = "Renoised";
+    const cv::Mat noisy_again = frame_of(renoised);
+
+    std::vector<std::pair<const char*, cv::Mat>> frames{
+        {"first", first}, {"first again", first}, {"top-right of another state", pasted},
+        {"inventory title covered", covered}, {"one sample changed", one_sample}, {"fresh noise", noisy_again},
+        {"first once more", first},
+    };
+    // Under the sanitizers each plain search of a frame costs minutes: there the first four frames.
+    if (kStateStride > 1) frames.resize(4);
+    forget_searches();
+    std::map<const uchar*, std::vector<Hit>> plain;  // by frame buffer
+    for (const auto& [name, frame] : frames) {
+        std::vector<Hit>& expected = plain[frame.data];
+        if (expected.empty())
+            for (const EventEntry& entry : EVENTS) expected.push_back(plain_find_event(frame, entry));
+        const EventScan scan = scan_events(frame);
+        for (std::size_t i = 0; i < EVENTS.size(); ++i)
+            EXPECT_EQ(scan.hits[i].second.to_json(), expected[i].to_json()) << name << ": " << EVENTS[i].name;
+    }
+    // The covered title is no longer found: the change was seen, not answered from the first frame.
+    EXPECT_FALSE(plain[covered.data][&event_entry("inventory") - EVENTS.data()].found);
+}
 
 }  // namespace
