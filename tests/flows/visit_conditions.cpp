@@ -31,6 +31,13 @@ void ConditionRoad::road(const Condition& c) {
     EXPECT_TRUE(state.auto_battle);
 }
 
+std::function<void(sim::GameClientSetup&)> inventory_and_storage_at(cv::Point inventory, cv::Point storage) {
+    return [=](sim::GameClientSetup& setup) {
+        setup.placement.place(sim::ClientWindow::Inventory, inventory);
+        setup.placement.place(sim::ClientWindow::Storage, storage);
+    };
+}
+
 std::string condition_name(const ::testing::TestParamInfo<Condition>& info) { return info.param.name; }
 
 }  // namespace flows_test

@@ -52,6 +52,9 @@ protected:
     void road(const Condition& condition);
 };
 
+// An arrangement with the inventory's title and the storage's title at these corners.
+std::function<void(sim::GameClientSetup&)> inventory_and_storage_at(cv::Point inventory, cv::Point storage);
+
 // The test name of a condition.
 std::string condition_name(const ::testing::TestParamInfo<Condition>& info);
 

@@ -8,16 +8,6 @@
 namespace flows_test {
 namespace {
 
-using sim::ClientWindow;
-
-// The inventory's title at `inventory`, the storage standing just right of the inventory.
-std::function<void(sim::GameClientSetup&)> inventory_beside_storage(cv::Point inventory, cv::Point storage) {
-    return [=](sim::GameClientSetup& setup) {
-        setup.placement.place(ClientWindow::Inventory, inventory);
-        setup.placement.place(ClientWindow::Storage, storage);
-    };
-}
-
 class LagPlacementRoad : public ConditionRoad {};
 
 TEST_P(LagPlacementRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
@@ -32,10 +22,10 @@ const Condition kLagPlacementConditions[] = {
     {"Lag10Driver", Path::Driver, 1.0},
     {"Lag15Driver", Path::Driver, 1.5},
     // the inventory anywhere its gate allows (title x 0 to 219, y 100 to 420)
-    {"InventoryAt0", Path::SystemQueue, 0.3, 1, inventory_beside_storage({0, 100}, {320, 100})},
-    {"InventoryAt151", Path::SystemQueue, 0.3, 1, inventory_beside_storage({151, 200}, {470, 120})},
-    {"InventoryAt219", Path::SystemQueue, 0.3, 1, inventory_beside_storage({219, 300}, {540, 120})},
-    {"InventoryAt190Low", Path::SystemQueue, 0.3, 1, inventory_beside_storage({190, 420}, {510, 96})},
+    {"InventoryAt0", Path::SystemQueue, 0.3, 1, inventory_and_storage_at({0, 100}, {320, 100})},
+    {"InventoryAt151", Path::SystemQueue, 0.3, 1, inventory_and_storage_at({151, 200}, {470, 120})},
+    {"InventoryAt219", Path::SystemQueue, 0.3, 1, inventory_and_storage_at({219, 300}, {540, 120})},
+    {"InventoryAt190Low", Path::SystemQueue, 0.3, 1, inventory_and_storage_at({190, 420}, {510, 96})},
 };
 
 INSTANTIATE_TEST_SUITE_P(LagsAndPlaces, LagPlacementRoad, ::testing::ValuesIn(kLagPlacementConditions),

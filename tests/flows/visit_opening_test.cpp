@@ -24,10 +24,7 @@ const Condition kSelectDialogPlaces[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Gates, SelectDialogRoad, ::testing::ValuesIn(kSelectDialogPlaces), condition_name);
 
-void inventory_over_the_storage_title(sim::GameClientSetup& setup) {
-    setup.placement.place(ClientWindow::Inventory, {200, 100});
-    setup.placement.place(ClientWindow::Storage, {300, 96});
-}
+const auto inventory_over_the_storage_title = inventory_and_storage_at({200, 100}, {300, 96});
 
 class CoveredStorageRoad : public ConditionRoad {};
 TEST_P(CoveredStorageRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }

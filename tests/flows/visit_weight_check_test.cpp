@@ -7,16 +7,11 @@
 namespace flows_test {
 namespace {
 
-using sim::ClientWindow;
-
 void refuse_red_potions(sim::GameClient& client) { client.refuse_withdrawal(sim::ItemKind::RedPotion); }
 
 // The inventory where the weight strip's far end lies under the storage once the drag raises it;
 // the storage's rows stay clear of the inventory.
-void storage_over_the_strip(sim::GameClientSetup& setup) {
-    setup.placement.place(ClientWindow::Inventory, {150, 160});
-    setup.placement.place(ClientWindow::Storage, {400, 120});
-}
+const auto storage_over_the_strip = inventory_and_storage_at({150, 160}, {400, 120});
 
 class WeightCheckRoad : public ConditionRoad {};
 
@@ -35,18 +30,12 @@ const Condition kWeightCheckRoads[] = {
     {"StorageOverTheWeightStripRefusedRow", Path::SystemQueue, 0.3, 2, storage_over_the_strip, refuse_red_potions,
      false, {}, true, kRowNotTaken},
     {"StorageBesideTheWeightStrip", Path::SystemQueue, 0.3, 1,
-     [](auto& s) {
-         s.placement.place(ClientWindow::Inventory, {150, 160});
-         s.placement.place(ClientWindow::Storage, {460, 120});
-     },
+     inventory_and_storage_at({150, 160}, {460, 120}),
      [](auto&) {}, true},
     // The inventory, opened last, lies over the storage's rows: the storage is raised by its title
     // first, and then over the weight strip the change is told by the slot count.
     {"StorageRowsUnderTheInventory", Path::SystemQueue, 0.3, 1,
-     [](auto& s) {
-         s.placement.place(ClientWindow::Inventory, {150, 160});
-         s.placement.place(ClientWindow::Storage, {300, 120});
-     }},
+     inventory_and_storage_at({150, 160}, {300, 120})},
 };
 
 INSTANTIATE_TEST_SUITE_P(WeightChecks, WeightCheckRoad, ::testing::ValuesIn(kWeightCheckRoads), condition_name);
