@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "fresh_searches.h"
 #include "flows/actions.h"
 #include "foundation/capture.h"
 #include "foundation/config.h"
@@ -54,43 +55,61 @@ sim::GameClientSetup with(std::vector<sim::ClientWindow> open) {
 void wait_for_images_pass(benchmark::State& state) {
     Stage stage(with({sim::ClientWindow::StorageSelect}));
     const std::vector<std::string> opening{"storage_select", "kafra_notice", "kafra_storage", "inventory"};
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
         benchmark::DoNotOptimize(flows::actions::wait_for_images(stage.window(), opening, {}, 15.0, "bench.png", "any"));
+    }
 }
 
 void find_store_block_notice(benchmark::State& state, bool notice) {
     Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
     if (notice) stage.client().show_notice("Disconnected from the server.");
     const cv::Mat frame = foundation::capture::grab_bgr(stage.window());
-    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_find_store_block_notice(frame));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(flows::actions::_find_store_block_notice(frame));
+    }
 }
 
 void chat_status(benchmark::State& state) {
     sim::GameClientSetup setup = with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory});
     setup.chat_open = true;
     Stage stage(setup);
-    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_chat_status(stage.window()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(flows::actions::_chat_status(stage.window()));
+    }
 }
 
 void close_leftover_ui_look(benchmark::State& state) {
     Stage stage(with({}));
-    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::close_leftover_ui(stage.window()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(flows::actions::close_leftover_ui(stage.window()));
+    }
 }
 
 void inventory_state(benchmark::State& state) {
     Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
-    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_inventory_state(stage.window()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(flows::actions::_inventory_state(stage.window()));
+    }
 }
 
 void withdraw_layout(benchmark::State& state) {
     Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
-    for (auto _ : state) benchmark::DoNotOptimize(flows::actions::_withdraw_layout(stage.window()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(flows::actions::_withdraw_layout(stage.window()));
+    }
 }
 
 // One pass of the verification window after a drag: its frame, the inventory title and both readings.
 void weight_check_pass(benchmark::State& state) {
     Stage stage(with({sim::ClientWindow::Storage, sim::ClientWindow::Inventory}));
     for (auto _ : state) {
+        bench::forget_searches_untimed(state);
         const cv::Mat frame = foundation::capture::grab_bgr(stage.window());
         const vision::Hit hit = vision::find_event(frame, "inventory");
         benchmark::DoNotOptimize(vision::read_inventory_weight(frame, *hit.box));

@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "floor_ratios.h"
+#include "fresh_searches.h"
 #include "foundation/progress.h"
 #include "sim/game_client.h"
 #include "sim/game_client_templates.h"
@@ -39,30 +40,45 @@ void use_threads(const benchmark::State& state) { cv::setNumThreads(static_cast<
 
 void find_event(benchmark::State& state, const std::string& name) {
     use_threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(vision::find_event(busiest(), name));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::find_event(busiest(), name));
+    }
 }
 
 void scan_events(benchmark::State& state) {
     use_threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(vision::scan_events(busiest()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::scan_events(busiest()));
+    }
 }
 
 void find_withdraw_inventory(benchmark::State& state) {
     use_threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(vision::find_withdraw_inventory(withdrawing()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::find_withdraw_inventory(withdrawing()));
+    }
 }
 
 void storage_row_points(benchmark::State& state) {
     use_threads(state);
     const vision::Box title = *vision::find_kafra_storage(withdrawing()).box;
     const foundation::progress::ScopedSink quiet([](const std::string&) {});
-    for (auto _ : state) benchmark::DoNotOptimize(vision::storage_row_points(withdrawing(), title));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::storage_row_points(withdrawing(), title));
+    }
 }
 
 void read_inventory_weight(benchmark::State& state) {
     use_threads(state);
     const vision::Box title = *vision::find_withdraw_inventory(withdrawing()).box;
-    for (auto _ : state) benchmark::DoNotOptimize(vision::read_inventory_weight(withdrawing(), title));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::read_inventory_weight(withdrawing(), title));
+    }
 }
 
 // The floor: OpenCV's own TM_CCOEFF_NORMED and the best position, one call for each scale of each
@@ -118,32 +134,47 @@ const cv::Mat& hard() {
 
 void drifted_find_event(benchmark::State& state, const std::string& name) {
     use_threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(vision::find_event(hard(), name));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::find_event(hard(), name));
+    }
 }
 
 void drifted_scan_events(benchmark::State& state) {
     use_threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(vision::scan_events(hard()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::scan_events(hard()));
+    }
 }
 
 void drifted_find_withdraw_inventory(benchmark::State& state) {
     use_threads(state);
     const foundation::progress::ScopedSink quiet([](const std::string&) {});
-    for (auto _ : state) benchmark::DoNotOptimize(vision::find_withdraw_inventory(hard()));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::find_withdraw_inventory(hard()));
+    }
 }
 
 void drifted_storage_row_points(benchmark::State& state) {
     use_threads(state);
     const vision::Box title = *vision::find_kafra_storage(hard()).box;
     const foundation::progress::ScopedSink quiet([](const std::string&) {});
-    for (auto _ : state) benchmark::DoNotOptimize(vision::storage_row_points(hard(), title));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::storage_row_points(hard(), title));
+    }
 }
 
 void drifted_read_inventory_weight(benchmark::State& state) {
     use_threads(state);
     const foundation::progress::ScopedSink quiet([](const std::string&) {});
     const vision::Box title = *vision::find_withdraw_inventory(hard()).box;
-    for (auto _ : state) benchmark::DoNotOptimize(vision::read_inventory_weight(hard(), title));
+    for (auto _ : state) {
+        bench::forget_searches_untimed(state);
+        benchmark::DoNotOptimize(vision::read_inventory_weight(hard(), title));
+    }
 }
 
 // Medians of five runs at one thread and at eight, the figures the issues report.
