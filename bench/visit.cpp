@@ -25,6 +25,7 @@
 #include "sim/desktop.h"
 #include "sim/game_client_window.h"
 #include "vision/events.h"
+#include "vision/one_thread.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    vision::recognise_on_one_thread();  // as the program does
     const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
     const Road* road = &kRoads[0];
     if (argc > 2) {

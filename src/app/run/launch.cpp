@@ -18,6 +18,7 @@
 #include "os/system.h"
 #include "qt_face/callback_guard.h"
 #include "qt_face/look.h"
+#include "vision/one_thread.h"
 
 namespace app::run {
 
@@ -49,6 +50,7 @@ bool _claim_single_instance(const std::string& mutex_name) {
 
 void launch(const MainWindowFactory& make_main_window, const std::string& instance_mutex) {
     foundation::window::enable_dpi_awareness();
+    vision::recognise_on_one_thread();
     qt_face::ensure_app();
     // A callback of the face that fails is an error line: during a run the log has it.
     qt_face::set_failure_reporter([](const std::string& line) { foundation::progress::error_line(line); });
