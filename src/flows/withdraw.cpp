@@ -191,28 +191,46 @@ WeightCheck _wait_withdraw_weight_ok(const GameWindow& window, const vision::Wei
                                      const vision::ProgressCrops& before_progress, const vision::Box& inventory_box,
                                      bool confirmed) {
     WeightCheck check{false, capture::grab_bgr(window), before_weight, ""};
-    const double deadline = os::monotonic() + 1.5;
-    while (os::monotonic() < deadline) {
+    bool inventory_seen = true;
+    // One look at a fresh frame; true when it shows the items arrived.
+    const auto arrived = [&] {
         check.frame = capture::grab_bgr(window);
         // A title not found has its box at the best place anywhere: the crops would be cut elsewhere.
         const vision::Hit hit = vision::find_event(check.frame, "inventory");
-        const vision::Box box = hit.found && hit.box ? *hit.box : inventory_box;
+        inventory_seen = hit.found && hit.box;
+        const vision::Box box = inventory_seen ? *hit.box : inventory_box;
         check.weight = vision::read_inventory_weight(check.frame, box);
-        vision::ProgressCrops progress = vision::inventory_progress(check.frame, box);
+        // A read-out that another window came over (the quantity dialog, the storage, a notice), or
+        // that was cut where the inventory no longer stands, changed without any item arriving.
+        vision::ProgressCrops progress = vision::in_view(before_progress, vision::inventory_progress(check.frame, box));
+        const bool digits_read = before_weight.current && check.weight.current;
+        const bool weight_in_view = digits_read || !progress.weight.empty();
         // Digits read on either side are the word on the weight: the weight area's pixels would
         // only tell that something (another window raised by the drag, the cursor) lies over it.
         if (before_weight.current || check.weight.current) progress.weight = cv::Mat();
         if (vision::weight_increased(before_weight, check.weight))
             check.reason = "น้ำหนักเพิ่มขึ้น";
-        else if (vision::weight_pixels_changed(before_weight, check.weight))
+        else if (weight_in_view && vision::weight_pixels_changed(before_weight, check.weight))
             check.reason = "รูปเลขน้ำหนักเปลี่ยน";
         else if (vision::progress_changed(before_progress, progress))
             check.reason = "แถบน้ำหนักหรือจำนวนช่องเปลี่ยน";
-        if (!check.reason.empty()) {
-            check.ok = true;
+        check.ok = !check.reason.empty();
+        return check.ok;
+    };
+    const double deadline = os::monotonic() + 1.5;
+    while (os::monotonic() < deadline) {
+        if (arrived()) return check;
+        os::sleep(0.2);
+    }
+    // The game may close the inventory under the drop: nothing read where it stood tells whether
+    // the items came. Opened again, one more look tells; still closed, nothing does.
+    if (!inventory_seen && !inventory_is_open(window)) {
+        progress::line("กระเป๋าปิดไประหว่างรอดูน้ำหนัก จะเปิดใหม่แล้วดูอีกครั้ง");
+        if (!open_inventory(window).success) {
+            check.reason = "น้ำหนักยังเท่าเดิม";
             return check;
         }
-        os::sleep(0.2);
+        if (arrived()) return check;
     }
     check.ok = confirmed && !vision::weight_still_same(before_weight, check.weight);
     check.reason = check.ok ? "ยืนยันจำนวนแล้ว อ่านน้ำหนักไม่ชัด จะไม่ลากซ้ำ" : "น้ำหนักยังเท่าเดิม";

@@ -45,8 +45,9 @@ struct WeightCheck {
 
 WithdrawReport withdraw_storage_potions(const GameWindow& window);
 RowOutcome _withdraw_one_row(const GameWindow& window, int row_index, int amount, const std::vector<int>& selected);
-// 1.5 s of looks for a change of the weight or the read-outs; after them a confirmed dialog counts
-// unless the same known weight still shows.
+// 1.5 s of looks for a change of the weight or of a read-out that stayed in view; an inventory
+// closed meanwhile is opened again for one more look; after them a confirmed dialog counts unless
+// the same known weight still shows.
 WeightCheck _wait_withdraw_weight_ok(const GameWindow& window, const vision::WeightReading& before_weight,
                                      const vision::ProgressCrops& before_progress, const vision::Box& inventory_box,
                                      bool confirmed);

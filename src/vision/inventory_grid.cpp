@@ -2,6 +2,7 @@
 #include "vision/inventory_grid.h"
 
 #include "foundation/config.h"
+#include "vision/kept_contrast.h"
 #include "vision/pixels.h"
 #include "vision/title_bars.h"
 
@@ -31,15 +32,24 @@ cv::Mat tile_of(const cv::Mat& image, const Slot& slot) {
 Box store_bar(const cv::Mat& frame, const Box& title_box) { return expand_window_title(frame, title_box, 320); }
 
 // The tint over the grid whose top-left cell is `first`: the cast of its commonest colour, the
-// empty cells' own, which the game draws grey. A tinted window shows every empty cell coloured.
-cv::Scalar grid_cast(const cv::Mat& image, const Slot& first) {
+// empty cells' own, which the game draws grey (a tinted window shows every empty cell coloured),
+// and the share of the contrast it left, told by the window's title.
+struct GridTint {
+    cv::Scalar cast;  // none on the game's own grey
+    double kept = 1.0;
+};
+
+GridTint grid_tint(const cv::Mat& image, const Box& title_box, const Slot& first) {
     const long long cell = cfg::INVENTORY_CELL.get();
-    return tint_cast(dominant_colour(cut(image, first.x, first.y, first.x + cell * cfg::INVENTORY_COLS.get(),
-                                         first.y + cell * cfg::INVENTORY_ROWS.get())));
+    const cv::Vec3b surface = dominant_colour(cut(image, first.x, first.y, first.x + cell * cfg::INVENTORY_COLS.get(),
+                                                  first.y + cell * cfg::INVENTORY_ROWS.get()));
+    return GridTint{tint_cast(surface), kept_contrast(image, title_box, "inventory")};
 }
 
-bool holds_item(const cv::Mat& image, const Slot& slot, const cv::Scalar& cast) {
-    return slot_has_item(without_cast(tile_of(image, slot), cast));
+// The cell read with the tint taken off: its cast, and the contrast it took from an item against
+// its cell, which would leave a pale item reading empty.
+bool holds_item(const cv::Mat& image, const Slot& slot, const GridTint& tint) {
+    return slot_has_item(without_cast(tile_of(image, slot), tint.cast), tint.kept);
 }
 
 }  // namespace
@@ -64,13 +74,13 @@ Slot store_first_slot(const cv::Mat& frame, const Box& title_box) { return store
 std::optional<Slot> find_first_occupied_store_slot(const cv::Mat& frame, const Box& title_box) {
     const cv::Mat image = as_bgr(frame);
     const Box bar = store_bar(image, title_box);
-    const cv::Scalar cast = grid_cast(image, store_grid_slot(image, title_box, 0, 0, bar));
+    const GridTint tint = grid_tint(image, title_box, store_grid_slot(image, title_box, 0, 0, bar));
     const int rows = cfg::INVENTORY_ROWS.get();
     const int cols = cfg::INVENTORY_COLS.get();
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const Slot slot = store_grid_slot(image, title_box, row, col, bar);
-            if (holds_item(image, slot, cast)) return slot;
+            if (holds_item(image, slot, tint)) return slot;
         }
     }
     return std::nullopt;
@@ -79,13 +89,13 @@ std::optional<Slot> find_first_occupied_store_slot(const cv::Mat& frame, const B
 int inventory_grid_occupied(const cv::Mat& frame, const Box& title_box) {
     const cv::Mat image = as_bgr(frame);
     const Slot first = store_first_slot(image, title_box);
-    const cv::Scalar cast = grid_cast(image, first);
+    const GridTint tint = grid_tint(image, title_box, first);
     const int cell = cfg::INVENTORY_CELL.get();
     int count = 0;
     for (int row = 0; row < cfg::INVENTORY_ROWS.get(); ++row) {
         for (int col = 0; col < cfg::INVENTORY_COLS.get(); ++col) {
             const Slot slot = make_slot(row, col, first.x + col * cell, first.y + row * cell, cell);
-            if (holds_item(image, slot, cast)) ++count;
+            if (holds_item(image, slot, tint)) ++count;
         }
     }
     return count;
@@ -95,7 +105,7 @@ bool store_slot_has_item(const cv::Mat& frame, const Box& title_box, int row, in
     const cv::Mat image = as_bgr(frame);
     const Box bar = store_bar(image, title_box);
     return holds_item(image, store_grid_slot(image, title_box, row, col, bar),
-                      grid_cast(image, store_grid_slot(image, title_box, 0, 0, bar)));
+                      grid_tint(image, title_box, store_grid_slot(image, title_box, 0, 0, bar)));
 }
 
 std::vector<Slot> inventory_slots(const cv::Mat& frame, const Box& title_box) {
@@ -103,23 +113,23 @@ std::vector<Slot> inventory_slots(const cv::Mat& frame, const Box& title_box) {
     const auto [ox, oy] = cfg::INVENTORY_GRID_OFFSET.get();
     const int cell = cfg::INVENTORY_CELL.get();
     const int footer = title_box.y + 150;
-    const cv::Scalar cast = grid_cast(image, make_slot(0, 0, title_box.x + ox, title_box.y + oy, cell));
+    const GridTint tint = grid_tint(image, title_box, make_slot(0, 0, title_box.x + ox, title_box.y + oy, cell));
     std::vector<Slot> slots;
     for (int row = 0; row < cfg::INVENTORY_ROWS.get(); ++row) {
         for (int col = 0; col < cfg::INVENTORY_COLS.get(); ++col) {
             Slot slot = make_slot(row, col, title_box.x + ox + col * cell, title_box.y + oy + row * cell, cell);
             // A cell reaching below the footer is the read-out line, never an item.
-            slot.occupied = slot.y + cell <= footer && holds_item(image, slot, cast);
+            slot.occupied = slot.y + cell <= footer && holds_item(image, slot, tint);
             slots.push_back(slot);
         }
     }
     return slots;
 }
 
-bool slot_has_item(const cv::Mat& tile) {
+bool slot_has_item(const cv::Mat& tile, double kept) {
     const cv::Mat image = as_bgr(tile);
     if (image.empty() || image.rows < 8 || image.cols < 8) return false;
-    if (sample_std(image) > 40) return true;
+    if (sample_std(image) > 40 * kept) return true;
     return mean_saturation(image) > 12;
 }
 

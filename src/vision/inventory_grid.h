@@ -37,8 +37,9 @@ bool store_slot_has_item(const cv::Mat& frame, const Box& title_box, int row = 0
 // Every cell of the grid counted from the title box, with "occupied"; none below the footer line.
 std::vector<Slot> inventory_slots(const cv::Mat& frame, const Box& title_box);
 
-// A tile holds an item when its samples spread (deviation above 40) or it is coloured (saturation above 12).
-bool slot_has_item(const cv::Mat& tile);
+// A tile holds an item when its samples spread (deviation above 40, or above the share of it that
+// a tint mixed into the window left: `kept`) or it is coloured (saturation above 12).
+bool slot_has_item(const cv::Mat& tile, double kept = 1.0);
 // The slot's pixels, copied, cut to the frame.
 cv::Mat crop_slot(const cv::Mat& frame, const Slot& slot);
 // Two tiles differ: either empty, other dimensions, or a mean difference of at least min_diff.

@@ -7,6 +7,7 @@ void ConditionRoad::road(const Condition& c) {
     if (under_sanitizers() && !c.under_sanitizers) GTEST_SKIP() << "a long road";
     use_path(c.path);
     if (!c.withdraw) cfg::STORAGE_WITHDRAW_SLOTS.set(cfg::IntList{});
+    cfg::STORE_TABS.set(c.tabs);
     sim::GameClientSetup setup = hard_setup();
     setup.lag = c.lag;
     setup.look.jitter = c.noise;
@@ -24,7 +25,9 @@ void ConditionRoad::road(const Condition& c) {
     }
     EXPECT_TRUE(result.success) << result.message;
     const auto state = client.client->state();
-    EXPECT_EQ(state.stored.size(), 2u);
+    std::size_t stacks = 0;
+    for (const int tab : c.tabs) stacks += setup.inventory[static_cast<std::size_t>(tab)].size();
+    EXPECT_EQ(state.stored.size(), stacks);
     EXPECT_EQ(state.withdrawn, c.withdraw ? c.withdrawn : std::vector<sim::ItemStack>{});
     EXPECT_TRUE(state.windows.empty());
     EXPECT_TRUE(state.notices.empty());

@@ -39,13 +39,16 @@ struct Condition {
     bool withdraw = true;
     // None: everything asked, and success.
     std::optional<Outcome> outcome = std::nullopt;
+    // The inventory tabs the settings tick to store, 0-based; everything asked stores all their stacks.
+    cfg::IntList tabs{1};
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
 protected:
     ConditionRoad() : VisitTest(Waits::Program) {}
 
-    // The visit in the condition, on the hard client: it stores tab 1 (two stacks), withdraws from
+    // The visit in the condition, on the hard client: it stores the ticked tabs (by default the
+    // second, two stacks), withdraws from
     // row 1 when asked what the condition expects the game to give (120 red potions unless it
     // refuses), closes everything and turns auto battle back on, and says so; or it ends as the
     // condition's outcome says, and says only what the game did.

@@ -25,6 +25,13 @@ void drift_tinted(sim::GameClientSetup& s) {
     s.look.drift[ClientWindow::KafraNotice].heavy_text = true;
 }
 
+// The same tint with the inventory's texts as the templates have them: its pale items (the ore,
+// the feather) keep less contrast under it than heavier digits would add.
+void drift_tinted_plain_text(sim::GameClientSetup& s) {
+    drift_tinted(s);
+    s.look.drift[ClientWindow::Inventory].heavy_text = false;
+}
+
 constexpr const char* kDriftNotice = "The server restarts in 10 minutes.";
 
 // Game notices at moments drawn with a fixed seed, each a little after a step the game made: as
@@ -52,6 +59,8 @@ TEST_P(DriftNoticeRoad, DoesEverythingAskedAndSaysSo) { road(GetParam()); }
 const Condition kDriftNotices[] = {
     {"TintedWindows", Path::SystemQueue, 0.3, 1, drift_tinted},
     {"TintedWindowsDriver", Path::Driver, 0.3, 1, drift_tinted},
+    // The third tab's four stacks, counted before and after their burst with the tint taken off.
+    {.name = "TintedInventoryPaleItems", .arrange = drift_tinted_plain_text, .tabs = {2}},
     {"NoticeAfterTheInventoryOpened", Path::SystemQueue, 0.3, 1, [](auto&) {},
      [](sim::GameClient& c) { c.notice_after(GameAction::InventoryOpened, kDriftNotice); }},
     {"NoticeAfterTheSecondStoredItem", Path::SystemQueue, 0.3, 1, [](auto&) {},

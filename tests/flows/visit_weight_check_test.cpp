@@ -7,7 +7,23 @@
 namespace flows_test {
 namespace {
 
+using sim::ClientWindow;
+using sim::GameAction;
+
 void refuse_red_potions(sim::GameClient& client) { client.refuse_withdrawal(sim::ItemKind::RedPotion); }
+
+// The inventory low, and the quantity dialog drawn lower still: its buttons below the band where
+// they are looked for, so it is never answered, and its body over the slot count but clear of the
+// weight read-out.
+void quantity_dialog_low_over_the_slot_count(sim::GameClientSetup& setup) {
+    setup.placement.place(ClientWindow::Inventory, {150, 300});
+    setup.placement.place(ClientWindow::Quantity, {60, 470});
+}
+
+// The game closes the inventory as the row is dropped on it; the quantity dialog still asks.
+void inventory_closed_by_the_drop(sim::GameClient& client) {
+    client.close_after(GameAction::ItemDropped, ClientWindow::Inventory);
+}
 
 // The inventory where the weight strip's far end lies under the storage once the drag raises it;
 // the storage's rows stay clear of the inventory.
@@ -36,6 +52,18 @@ const Condition kWeightCheckRoads[] = {
     // first, and then over the weight strip the change is told by the slot count.
     {"StorageRowsUnderTheInventory", Path::SystemQueue, 0.3, 1,
      inventory_and_storage_at({150, 160}, {300, 120})},
+    // A window over a read-out, or a read-out cut where the inventory no longer stands, changes
+    // its pixels while nothing arrives: no evidence. The inventory closed by the drop is opened
+    // again to see whether the items came.
+    {"QuantityDialogOverTheSlotCount", Path::SystemQueue, 0.3, 1, quantity_dialog_low_over_the_slot_count,
+     [](auto&) {}, false, {}, true, kRowNotTaken},
+    {"InventoryClosedByTheDrop", Path::SystemQueue, 0.3, 1, [](auto&) {}, inventory_closed_by_the_drop},
+    {"InventoryClosedByTheDropRefusedRow", Path::SystemQueue, 0.3, 1, [](auto&) {},
+     [](sim::GameClient& c) {
+         inventory_closed_by_the_drop(c);
+         refuse_red_potions(c);
+     },
+     false, {}, true, kRowNotTaken},
 };
 
 INSTANTIATE_TEST_SUITE_P(WeightChecks, WeightCheckRoad, ::testing::ValuesIn(kWeightCheckRoads), condition_name);

@@ -60,6 +60,32 @@ TEST(DriftedWindows, ATintedInventoryStillTellsItsTabAndItsItems) {
     }
 }
 
+// A tint takes its share of every contrast: pale items (a white potion, the ore, the feather)
+// keep less against their cells than the occupancy test asks in the game's own colours, unless
+// heavier digits beside them make up for it. Read with the tint taken off, every one counts.
+TEST(DriftedWindows, ATintedInventoryCountsItsPaleItemsToo) {
+    const vision_test::CapturedLines quiet;
+    const cv::Scalar grey_tint{128, 128, 128};
+    for (const double strength : {0.25, 0.45}) {
+        for (const cv::Scalar& tint : {kTints[0], kTints[1], kTints[2], grey_tint}) {
+            for (const int tab : {0, 2}) {
+                sim::GameClientSetup setup = noisy({ClientWindow::Storage, ClientWindow::Inventory});
+                setup.inventory[0].push_back({sim::ItemKind::WhitePotion, 7});
+                setup.inventory_tab = tab;
+                setup.look.drift[ClientWindow::Inventory].tint = tint;
+                setup.look.drift[ClientWindow::Inventory].tint_strength = strength;
+                const cv::Mat frame = vision_test::client_frame(setup);
+                const std::string where = "tint " + std::to_string(tint[0]) + " strength " +
+                                          std::to_string(strength) + " tab " + std::to_string(tab);
+                const Hit title = find_withdraw_inventory(frame);
+                ASSERT_TRUE(title.found && title.box) << where;
+                const int items = static_cast<int>(setup.inventory[static_cast<std::size_t>(tab)].size());
+                EXPECT_EQ(inventory_grid_occupied(frame, *title.box), items) << where;
+            }
+        }
+    }
+}
+
 TEST(DriftedWindows, AKafraNoticeWithHeavierTextIsStillFound) {
     for (const bool tinted : {false, true}) {
         sim::GameClientSetup setup = noisy({ClientWindow::Storage, ClientWindow::KafraNotice});
