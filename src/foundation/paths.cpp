@@ -2,13 +2,14 @@
 #include "foundation/paths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 #include "foundation/config.h"
 #include "foundation/file_io.h"
 #include "foundation/text.h"
+#include "os/file.h"
+#include "os/process.h"
 #include "os/system.h"
 
 namespace foundation::paths {
@@ -60,14 +61,16 @@ bool can_write_dir(const Path& folder) {
     // Written in place, not through a temporary file, so that two tests of one folder at the same
     // time cannot fail each other.
     const Path probe = folder / kProbeFile;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        out << '1';
-        out.close();
-        if (!out) return false;
-    }
+    const os::Handle file = os::create_file(files::to_utf8(probe), os::GENERIC_WRITE,
+                                            os::FILE_SHARE_READ | os::FILE_SHARE_WRITE | os::FILE_SHARE_DELETE,
+                                            os::CREATE_ALWAYS, os::FILE_ATTRIBUTE_NORMAL);
+    if (file == os::INVALID_HANDLE_VALUE) return false;
+    std::uint32_t written = 0;
+    const bool wrote = os::write_file(file, "1", 1, written) && written == 1;
+    const bool closed = os::close_handle(file);
+    // Once it exists the probe goes, however the write went: a full disk takes the empty file.
     fs::remove(probe, error);
-    return !error;
+    return wrote && closed && !error;
 }
 
 }  // namespace
