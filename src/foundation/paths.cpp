@@ -102,18 +102,21 @@ Path fallback_data_root() {
     return files::from_utf8(os::home_folder()) / kPerUserFolder;
 }
 
-Path screenshots_dir() {
+Path screenshots_setting_dir() {
     const Path setting = files::from_utf8(config::SCREENSHOT_DIR.get());
-    Path candidate;
-    if (setting.is_absolute() && drive_exists(setting))
-        candidate = setting;
-    else
-        candidate = data_root() / (setting.is_absolute() ? setting.filename() : setting);
+    if (setting.is_absolute() && drive_exists(setting)) return setting;
+    return data_root() / (setting.is_absolute() ? setting.filename() : setting);
+}
+
+Path screenshots_dir() {
+    const Path candidate = screenshots_setting_dir();
     if (can_write_dir(candidate)) return candidate;
-    const Path fallback = data_root() / kScreenshots;
+    const Path fallback = screenshots_fallback_dir();
     fs::create_directories(fallback);
     return fallback;
 }
+
+Path screenshots_fallback_dir() { return data_root() / kScreenshots; }
 
 Path user_templates_dir() {
     const Path folder = data_root() / kUserTemplates;
