@@ -12,7 +12,7 @@ namespace flows::notify {
 inline constexpr const char* kWebhookPrefixes[] = {"https://discord.com/api/webhooks/",
                                                    "https://discordapp.com/api/webhooks/"};
 
-// One of the prefixes, and no blank or control character anywhere.
+// One of the prefixes, and no blank (of any script) or control character anywhere.
 bool is_webhook_address(const std::string& address);
 
 // The text with whatever follows "/api/webhooks/" (up to a blank, a quote, a bracket or the end)

@@ -2,13 +2,14 @@
 #include "foundation/paths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 #include "foundation/config.h"
 #include "foundation/file_io.h"
 #include "foundation/text.h"
+#include "os/file.h"
+#include "os/process.h"
 #include "os/system.h"
 
 namespace foundation::paths {
@@ -60,14 +61,16 @@ bool can_write_dir(const Path& folder) {
     // Written in place, not through a temporary file, so that two tests of one folder at the same
     // time cannot fail each other.
     const Path probe = folder / kProbeFile;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        out << '1';
-        out.close();
-        if (!out) return false;
-    }
+    const os::Handle file = os::create_file(files::to_utf8(probe), os::GENERIC_WRITE,
+                                            os::FILE_SHARE_READ | os::FILE_SHARE_WRITE | os::FILE_SHARE_DELETE,
+                                            os::CREATE_ALWAYS, os::FILE_ATTRIBUTE_NORMAL);
+    if (file == os::INVALID_HANDLE_VALUE) return false;
+    std::uint32_t written = 0;
+    const bool wrote = os::write_file(file, "1", 1, written) && written == 1;
+    const bool closed = os::close_handle(file);
+    // Once it exists the probe goes, however the write went: a full disk takes the empty file.
     fs::remove(probe, error);
-    return !error;
+    return wrote && closed && !error;
 }
 
 }  // namespace
@@ -99,18 +102,21 @@ Path fallback_data_root() {
     return files::from_utf8(os::home_folder()) / kPerUserFolder;
 }
 
-Path screenshots_dir() {
+Path screenshots_setting_dir() {
     const Path setting = files::from_utf8(config::SCREENSHOT_DIR.get());
-    Path candidate;
-    if (setting.is_absolute() && drive_exists(setting))
-        candidate = setting;
-    else
-        candidate = data_root() / (setting.is_absolute() ? setting.filename() : setting);
+    if (setting.is_absolute() && drive_exists(setting)) return setting;
+    return data_root() / (setting.is_absolute() ? setting.filename() : setting);
+}
+
+Path screenshots_dir() {
+    const Path candidate = screenshots_setting_dir();
     if (can_write_dir(candidate)) return candidate;
-    const Path fallback = data_root() / kScreenshots;
+    const Path fallback = screenshots_fallback_dir();
     fs::create_directories(fallback);
     return fallback;
 }
+
+Path screenshots_fallback_dir() { return data_root() / kScreenshots; }
 
 Path user_templates_dir() {
     const Path folder = data_root() / kUserTemplates;

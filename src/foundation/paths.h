@@ -29,8 +29,11 @@ Path fallback_data_root();
 // True when the path names no drive, or when its drive (or share) root exists.
 bool drive_exists(const Path& path);
 
-// The screenshots folder, chosen and created afresh on each call.
+// The screenshots folder, chosen and created afresh on each call: the setting's folder when it
+// can be written, else the fallback. Neither of the two below is created.
 Path screenshots_dir();
+Path screenshots_setting_dir();
+Path screenshots_fallback_dir();
 // The data folder's "user_templates", created on each call.
 Path user_templates_dir();
 // Every "user_templates" folder in lookup order, each once; they need not exist.

@@ -10,7 +10,11 @@
 namespace os {
 
 inline constexpr std::uint32_t GENERIC_WRITE = 0x40000000;
+inline constexpr std::uint32_t FILE_SHARE_READ = 0x1;
+inline constexpr std::uint32_t FILE_SHARE_WRITE = 0x2;
+inline constexpr std::uint32_t FILE_SHARE_DELETE = 0x4;
 inline constexpr std::uint32_t CREATE_NEW = 1;
+inline constexpr std::uint32_t CREATE_ALWAYS = 2;
 inline constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr std::uint32_t ERROR_PATH_NOT_FOUND = 3;
 inline constexpr std::uint32_t ERROR_WRITE_FAULT = 29;
@@ -19,7 +23,7 @@ inline constexpr std::uint32_t ERROR_DISK_FULL = 112;
 
 // CreateFileW without security attributes or template file: INVALID_HANDLE_VALUE on failure.
 // With CREATE_NEW it fails with ERROR_FILE_EXISTS when the path exists, so the file is the
-// caller's own.
+// caller's own; CREATE_ALWAYS empties a file that exists.
 Handle create_file(const std::string& path, std::uint32_t desired_access, std::uint32_t share_mode,
                    std::uint32_t creation_disposition, std::uint32_t flags_and_attributes);
 // WriteFile without overlapped I/O; `written` is the count of bytes written.

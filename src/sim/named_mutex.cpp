@@ -1,6 +1,7 @@
 // Named mutexes shared by every process of every user, as "Global\" names are on Windows.
 // A mutex exists while any handle to it is open: each handle keeps a shared flock on the
 // name's lock file, and creation asks for the exclusive lock to learn whether it is the first.
+// The last handle closed removes the lock file, as Windows forgets a name nobody holds.
 #include "sim/named_mutex.h"
 
 #include <fcntl.h>
@@ -16,14 +17,6 @@
 
 namespace sim {
 namespace {
-
-class NamedMutex : public HandleObject {
-public:
-    explicit NamedMutex(UniqueFd lock_file) : lock_file_(std::move(lock_file)) {}
-
-private:
-    UniqueFd lock_file_;  // closing it drops this handle's share of the mutex
-};
 
 bool is_plain(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -80,6 +73,34 @@ UniqueFd open_lock_file(int folder, const std::string& file_name) {
     return file;
 }
 
+class NamedMutex : public HandleObject {
+public:
+    NamedMutex(UniqueFd lock_file, std::string file_name)
+        : lock_file_(std::move(lock_file)), file_name_(std::move(file_name)) {}
+    ~NamedMutex() override {
+        if (lock_file_) remove_when_last();
+    }
+
+private:
+    // Under the folder's lock, which every opening of a lock file takes too: a handle that gets
+    // the exclusive lock is the last, and its file goes unless another has taken the name since.
+    void remove_when_last() {
+        UniqueFd folder = open_folder();
+        if (!folder || !flock_retrying(folder.get(), LOCK_EX)) return;
+        struct stat mine {};
+        struct stat named {};
+        if (::flock(lock_file_.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_file_.get(), &mine) == 0 &&
+            ::fstatat(folder.get(), file_name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+            ::unlinkat(folder.get(), file_name_.c_str(), 0);
+        lock_file_ = UniqueFd();
+        flock_retrying(folder.get(), LOCK_UN);
+    }
+
+    UniqueFd lock_file_;  // closing it drops this handle's share of the mutex
+    std::string file_name_;
+};
+
 }  // namespace
 
 std::string mutex_lock_path(const std::string& name) {
@@ -94,20 +115,26 @@ Handle create_mutex(bool /*initial_owner*/, const std::string& name) {
     using namespace sim;
     if (name.empty()) {  // an unnamed mutex is never shared, so it never exists already
         set_last_error(ERROR_SUCCESS);
-        return add_handle(std::make_shared<NamedMutex>(UniqueFd()));
+        return add_handle(std::make_shared<NamedMutex>(UniqueFd(), std::string()));
     }
     UniqueFd folder = open_folder();
-    UniqueFd lock_file = folder ? open_lock_file(folder.get(), lock_file_name(name)) : UniqueFd();
-    // Creators take turns on the folder's lock, so testing for other holders and joining them
-    // happen as one step.
-    if (!lock_file || !flock_retrying(folder.get(), LOCK_EX)) {
+    // Creators and the last handle's removal take turns on the folder's lock, so opening the
+    // file, testing for other holders and joining them happen as one step.
+    if (!folder || !flock_retrying(folder.get(), LOCK_EX)) {
+        set_last_error(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    const std::string file_name = lock_file_name(name);
+    UniqueFd lock_file = open_lock_file(folder.get(), file_name);
+    if (!lock_file) {
+        flock_retrying(folder.get(), LOCK_UN);
         set_last_error(ERROR_ACCESS_DENIED);
         return 0;
     }
     bool first = ::flock(lock_file.get(), LOCK_EX | LOCK_NB) == 0;
     ::flock(lock_file.get(), LOCK_SH | LOCK_NB);  // turns ours into a share, or joins the others
     flock_retrying(folder.get(), LOCK_UN);
-    Handle handle = add_handle(std::make_shared<NamedMutex>(std::move(lock_file)));
+    Handle handle = add_handle(std::make_shared<NamedMutex>(std::move(lock_file), file_name));
     set_last_error(first ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
     return handle;
 }

@@ -1,7 +1,6 @@
 // Files written through the boundary, on the host's own file system: a descriptor behind a
-// handle of the simulated handle table. Only what the program asks for is known: a new file
-// opened for writing. A write the desktop's disk has no room
-// for fails.
+// handle of the simulated handle table. Only what the program asks for is known: a new or
+// emptied file opened for writing. A write the desktop's disk has no room for fails.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,11 +35,12 @@ namespace os {
 
 Handle create_file(const std::string& path, std::uint32_t desired_access, std::uint32_t, std::uint32_t creation_disposition,
                    std::uint32_t) {
-    if (desired_access != GENERIC_WRITE || creation_disposition != CREATE_NEW) {
+    if (desired_access != GENERIC_WRITE || (creation_disposition != CREATE_NEW && creation_disposition != CREATE_ALWAYS)) {
         set_last_error(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    sim::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    const int creation = creation_disposition == CREATE_NEW ? O_EXCL : O_TRUNC;
+    sim::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | creation | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd) {
         set_last_error(create_error(errno));
         return INVALID_HANDLE_VALUE;

@@ -1,6 +1,7 @@
-// The program's way in and out through launch: one copy per machine, the driver's go-ahead, the
-// close (by the window, by an interrupt, during a visit that does or does not stop), the end of
-// the process when a worker outlives the close, and the report of a callback that fails in a run.
+// The program's way in and out through launch: one copy per machine, the clean-up of what saves
+// cut short left, the driver's go-ahead, the close (by the window, by an interrupt, during a visit
+// that does or does not stop), the end of the process when a worker outlives the close, and the
+// report of a callback that fails in a run.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -13,10 +14,12 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include "app/run/launch.h"
 #include "input/setup_dialog.h"
 #include "run_fixture.h"
+#include "../support/saving_process.h"
 
 namespace app_test {
 namespace {
@@ -95,6 +98,8 @@ TEST_F(Launch, AnotherCopyHoldingTheMutexEndsTheProgramWithOneBox) {
     char byte = 0;
     ASSERT_EQ(::read(held[0], &byte, 1), 1);
     ASSERT_EQ(byte, '1');
+    const fs::path left = data_folder / "bot.log.00000000deadbeef-3.part";  // the other copy's, maybe
+    std::ofstream(left) << "x";
 
     launch(window_with([](RunWindow& window) { window.destroy(); }), name);
 
@@ -109,7 +114,40 @@ TEST_F(Launch, AnotherCopyHoldingTheMutexEndsTheProgramWithOneBox) {
     EXPECT_EQ(boxes[0].type, 0x30u);
     EXPECT_EQ(boxes[0].owner, 0u);
     EXPECT_FALSE(settings_written());
+    EXPECT_TRUE(fs::exists(left));
     EXPECT_EQ(std::filesystem::current_path(), data_folder);  // the data folder is the working one
+}
+
+// Saves cut short by the end of their process leave temporary files in any folder of the program;
+// the start takes them all and nothing else: files of other forms stay, and so does the file of a
+// save still under way in another process, until a start after that process's end.
+TEST_F(Launch, TheStartTakesWhatSavesCutShortLeftInEveryFolderOfTheProgram) {
+    const fs::path snapshot = data_folder / "snapshots" / "snapshot_20260102_030405";
+    const fs::path folders[] = {data_folder,           data_folder / "screenshots", data_folder / "user_templates",
+                                snapshot.parent_path(), snapshot,                   snapshot / "shots",
+                                snapshot / "windows"};
+    const std::string stale = "ui_settings.json.00000000deadbeef-3.part";
+    const std::string other_form = "notes.txt.part";
+    for (const fs::path& folder : folders) {
+        fs::create_directories(folder);
+        std::ofstream(folder / stale) << "x";
+        std::ofstream(folder / other_form) << "x";
+    }
+    sim_test::SavingProcess saving(data_folder / "saving.bin");
+    const fs::path under_way = saving.stop_mid_save();
+
+    launch(window_with([](RunWindow& window) { window.destroy(); }), mutex_name());
+
+    EXPECT_EQ(windows_built, 1);
+    for (const fs::path& folder : folders) {
+        EXPECT_FALSE(fs::exists(folder / stale)) << folder;
+        EXPECT_TRUE(fs::exists(folder / other_form)) << folder;
+    }
+    EXPECT_TRUE(fs::exists(under_way));
+
+    saving.kill();  // that save cut short as well: the next start takes its file
+    launch(window_with([](RunWindow& window) { window.destroy(); }), mutex_name());
+    EXPECT_FALSE(fs::exists(under_way));
 }
 
 TEST_F(Launch, ADriverThatIsNotReadyEndsTheProgramWithItsDialog) {

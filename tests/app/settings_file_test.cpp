@@ -209,6 +209,19 @@ TEST_F(SettingsFile, AValueNestedTooDeepCountsAsAbsentForItsOwnKeyAndNothingOver
     EXPECT_EQ(saved["window_names_by_index"], json({{"1", "farm"}}));
 }
 
+// The hotbar presses for windows without a count of their own are the first listed window's count
+// as the panel holds it, never the value the file held before.
+TEST_F(SettingsFile, TheHotbarPressesForAllWindowsAreTheFirstListedWindowsCountAsShown) {
+    write_file(R"({"use_item_times": 3})");
+    const auto first = client(16);
+    const auto second = client(1072);
+    open();
+    type_into(panel().detail_item, "7");  // the editors show the first window
+    const json saved = file();
+    EXPECT_EQ(saved["use_item_times_hwnd"], json({{std::to_string(first.hwnd), 7}, {std::to_string(second.hwnd), 3}}));
+    EXPECT_EQ(saved["use_item_times"], 7);
+}
+
 // A number beyond a double's range is a value the key's parser cannot read, not damage of the file.
 TEST_F(SettingsFile, ANumberBeyondADoublesRangeGivesItsKeysDefaultAndTheOtherKeysStay) {
     write_file(R"({"interval_minutes": 1e400, "store_clicks": 80, "store_clicks_min": -1e400, "store_clicks_max": 90,

@@ -45,6 +45,20 @@ TEST(WebhookAddress, AcceptedForms) {
         {"https://discord.com/api/webhooks/1/a\tb", false},
         {"https://discord.com/api/webhooks/1/a\r\nb", false},
         {"https://discord.com/api/webhooks/1/a\x7f", false},
+        // blanks and controls beyond ASCII: inside they spoil the address, at the ends they go
+        {"https://discord.com/api/webhooks/1/a\u00A0b", false},
+        {"https://discord.com/api/webhooks/1/a\u3000b", false},
+        {"https://discord.com/api/webhooks/1/a\u2003b", false},
+        {"https://discord.com/api/webhooks/1/a\u202Fb", false},
+        {"https://discord.com/api/webhooks/1/a\u205Fb", false},
+        {"https://discord.com/api/webhooks/1/a\u1680b", false},
+        {"https://discord.com/api/webhooks/1/a\u2028b", false},
+        {"https://discord.com/api/webhooks/1/a\u0085b", false},
+        {"https://discord.com/api/webhooks/1/a\u0090b", false},
+        {"https://discord.com/api/webhooks/\u00A01/abc", false},
+        {"\u3000https://discord.com/api/webhooks/1/abc\u00A0\u2029", true},
+        {"https://discord.com/api/webhooks/1/\u00E9\u0E01", true},  // letters, not blanks
+        {"\u00A0\u3000 ", false},
         {"   ", false},
         {std::nullopt, false},
     };
@@ -168,12 +182,19 @@ TEST_F(Webhook, TransportRefusals) {
     }
 }
 
+// The test button and the run alike: an address that is not of the webhook's form is no address.
 TEST_F(Webhook, NoAddressRaisesBeforeConnecting) {
     serve();
-    for (const std::string address : {"   ", "https://discord.com/api/webhooks/1234567890/SECRET token"}) {
+    const auto client = add_client();
+    const std::vector<std::string> addresses{"   ", "https://discord.com/api/webhooks/1234567890/SECRET token",
+                                             "https://discord.com/api/webhooks/1234567890/SECRET\u00A0token",
+                                             "https://discord.com/api/webhooks/1234567890/SECRET\u3000token"};
+    for (const std::string& address : addresses) {
         flows::notify::set_webhook(address);
         EXPECT_EQ(failure_of_test_post(), "ยังไม่ได้วางลิงก์ Discord webhook") << address;
+        EXPECT_FALSE(flows::notify::alert_game_notice(window_of(client))) << address;
     }
+    EXPECT_EQ(lines.starting("เจอกล่องข้อความในเกม แต่ยังไม่ได้วางลิงก์ Discord webhook").size(), addresses.size());
     EXPECT_EQ(server->connections(), 0);
 }
 

@@ -1,15 +1,19 @@
 // Whole-file writes: each write works in a temporary file of its own, so writers at once never
-// spoil each other's file, and no temporary file stays behind.
+// spoil each other's file, and no temporary file stays behind; what saves cut short by the end of
+// their process leave is taken away, and only that.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "foundation/file_io.h"
+#include "../support/saving_process.h"
 #include "../support/scoped_env.h"
 
 namespace foundation::files {
@@ -68,6 +72,65 @@ TEST(FileWrites, AFailedWriteLeavesNothingBehind) {
         EXPECT_EQ(names_in(temp.path()), std::vector<std::string>{"folder"});
         EXPECT_EQ(names_in(temp.path() / "folder"), std::vector<std::string>{"inside"});
     }
+}
+
+TEST(StaleTemporaries, OnlyFilesOfTheWritersOwnFormGoAndNothingBelowTheFolder) {
+    sim_test::TempFolder temp;
+    const fs::path folder = temp.path();
+    const std::vector<std::string> stale{"ui_settings.json.0123456789abcdef-0.part", "bot.log.fedcba9876543210-17.part",
+                                         "ภาพ.png.00000000000000ff-3.part"};
+    const std::vector<std::string> other_forms{
+        ".0123456789abcdef-1.part",
+        "ui_settings.json",
+        "ui_settings.json.0123456789ABCDEF-1.part",
+        "ui_settings.json.0123456789abcde-1.part",
+        "ui_settings.json.0123456789abcdef+1.part",
+        "ui_settings.json.0123456789abcdef-.part",
+        "ui_settings.json.0123456789abcdef-01.part",
+        "ui_settings.json.0123456789abcdef-1.PART",
+        "ui_settings.json.0123456789abcdef-1.part.bak",
+        "ui_settings.json.0123456789abcdeg-1.part",
+        "ui_settings.json.part",
+        "ui_settings.json0123456789abcdef-1.part",
+    };
+    for (const std::string& name : stale) std::ofstream(folder / name) << "x";
+    for (const std::string& name : other_forms) std::ofstream(folder / name) << "x";
+    fs::create_directories(folder / "inside");
+    std::ofstream(folder / "inside" / stale[0]) << "x";  // below the folder
+    fs::create_directory(folder / "snapshot.0123456789abcdef-1.part");
+    fs::create_symlink(folder / "ui_settings.json", folder / "link.0123456789abcdef-1.part");
+
+    remove_stale_temporaries(folder);
+
+    std::vector<std::string> kept = other_forms;
+    for (const char* name : {"inside", "link.0123456789abcdef-1.part", "snapshot.0123456789abcdef-1.part"})
+        kept.push_back(name);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(folder), kept);
+    EXPECT_EQ(names_in(folder / "inside"), std::vector<std::string>{stale[0]});
+    remove_stale_temporaries(folder / "missing");  // nothing to look at is no error
+}
+
+// Saves killed in the middle leave their temporary files, and the clean-up takes them; a save that
+// is still under way in a live process keeps its own until that process ends too.
+TEST(StaleTemporaries, KilledSavesLeaveFilesThatGoWhileALiveSaveKeepsItsOwn) {
+    sim_test::TempFolder temp;
+    const fs::path path = temp.path() / "ui_settings.json";
+    for (int kills = 0; kills < 3; ++kills) {
+        sim_test::SavingProcess saving(path);
+        EXPECT_FALSE(saving.stop_mid_save().empty());
+        saving.kill();
+    }
+    sim_test::SavingProcess live(path);
+    const fs::path under_way = live.stop_mid_save();
+    ASSERT_EQ(sim_test::temporaries_of(path).size(), 4u);
+
+    remove_stale_temporaries(temp.path());
+    EXPECT_EQ(sim_test::temporaries_of(path), std::set<fs::path>{under_way});
+
+    live.kill();
+    remove_stale_temporaries(temp.path());
+    EXPECT_TRUE(sim_test::temporaries_of(path).empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "desktop_fixture.h"
 #include "foundation/file_io.h"
@@ -36,11 +38,22 @@ protected:
     sim_test::ScopedEnv share{"XDG_DATA_HOME", (root / "share").string()};
 };
 
-TEST_F(Paths, AWritableInstallRootIsTheDataFolderAndKeepsNoProbe) {
-    const fs::path install = root / "install";
-    EXPECT_EQ(detail::decide_data_root(install), install);
-    EXPECT_FALSE(fs::exists(install / ".vos_write_ok"));
-    EXPECT_FALSE(fs::exists(install / ".vos_write_ok.part"));
+// A writable install root is the data folder; on a full disk the probe cannot be written and the
+// per-user folder is taken. Either way no probe file stays.
+TEST_F(Paths, TheInstallRootIsTheDataFolderWhenItTakesTheProbeAndKeepsNoProbe) {
+    const std::pair<std::optional<std::uint64_t>, fs::path> cases[] = {{std::nullopt, root / "install"},
+                                                                       {0, root / "share" / "VostraniBot"}};
+    for (const auto& [disk_free, data] : cases) {
+        SCOPED_TRACE(disk_free ? "full disk" : "room");
+        sim::Desktop desktop;
+        sim::DesktopScope scope{desktop};
+        desktop.set_disk_free(disk_free);
+        const fs::path install = root / "install";
+        EXPECT_EQ(detail::decide_data_root(install), data);
+        EXPECT_TRUE(fs::is_directory(install));
+        EXPECT_FALSE(fs::exists(install / ".vos_write_ok"));
+        EXPECT_FALSE(fs::exists(install / ".vos_write_ok.part"));
+    }
 }
 
 TEST_F(Paths, OtherwiseThePerUserFolderIsCreated) {

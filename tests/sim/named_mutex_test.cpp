@@ -1,5 +1,5 @@
-// Named mutexes: shared across processes and handles, existing while any handle is open, and
-// kept to their own lock files whatever the name holds.
+// Named mutexes: shared across processes and handles, existing while any handle is open (their
+// lock files no longer than that), and kept to their own lock files whatever the name holds.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -70,7 +70,9 @@ TEST_F(NamedMutex, ExistsWhileAnyHandleIsOpen) {
     EXPECT_EQ(os::get_last_error(), os::ERROR_ALREADY_EXISTS);  // the second handle keeps it alive
 
     os::close_handle(second);
+    EXPECT_TRUE(std::filesystem::exists(sim::mutex_lock_path(shared)));
     os::close_handle(third);
+    EXPECT_FALSE(std::filesystem::exists(sim::mutex_lock_path(shared))) << "nobody holds the name";
     os::Handle fresh = os::create_mutex(false, shared);
     EXPECT_EQ(os::get_last_error(), os::ERROR_SUCCESS);
     os::close_handle(fresh);

@@ -50,4 +50,17 @@ TEST(OsFile, ANewFileIsRefusedWhereAFileIsOrNoFolderIs) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "kept");
 }
 
+TEST(OsFile, AFileCreatedAlwaysIsEmptiedFirst) {
+    sim_test::TempFolder temp;
+    const auto path = temp.path() / ".vos_write_ok";
+    std::ofstream(path) << "an older, longer probe";
+    const os::Handle file = os::create_file(path.string(), os::GENERIC_WRITE, 0, os::CREATE_ALWAYS, os::FILE_ATTRIBUTE_NORMAL);
+    ASSERT_NE(file, os::INVALID_HANDLE_VALUE);
+    std::uint32_t written = 0;
+    EXPECT_TRUE(os::write_file(file, "1", 1, written));
+    EXPECT_TRUE(os::close_handle(file));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "1");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "desktop_view.h"
 #include "function_key_relay.h"
 #include "key_forwarder.h"
+#include "os/system.h"
 #include "platform_setup.h"
 #include "qt_face/look.h"
 #include "qt_host.h"
@@ -26,6 +27,13 @@ public:
         sim::add_game_client(desktop_, {16, 40});
         sim::add_game_client(desktop_, {1072, 40});
         qt_face::ensure_app();
+    }
+
+    // A test's copy of the program takes a one-copy name of the test's own, so it starts beside a
+    // copy that a person runs on the same machine instead of stopping at its warning box.
+    std::string instance_mutex() const override {
+        const std::optional<std::string> chosen = os::get_environment_variable(kInstanceMutexVariable);
+        return chosen && !chosen->empty() ? *chosen : PlatformSetup::instance_mutex();
     }
 
     void show() override {

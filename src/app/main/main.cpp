@@ -10,10 +10,12 @@
 int main() {
     try {
         const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
-        app::run::launch([&platform] {
-            platform->show();
-            return std::make_unique<app::window::BotApp>();
-        });
+        app::run::launch(
+            [&platform] {
+                platform->show();
+                return std::make_unique<app::window::BotApp>();
+            },
+            platform->instance_mutex());
     } catch (const std::exception& error) {
         // The program ends with its reason instead of an abort.
         std::fprintf(stderr, "vostrani-bot: %s\n", error.what());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/run/worker.h"
+#include "app/support/stale_temporaries.h"
 #include "foundation/coordinates.h"
 #include "foundation/paths.h"
 #include "foundation/progress.h"
@@ -57,6 +58,8 @@ void launch(const MainWindowFactory& make_main_window, const std::string& instan
     foundation::paths::ensure_writable_cwd();
     input::install_alt_release_hook();
     if (!_claim_single_instance(instance_mutex)) return;
+    // Only now is this copy the one that writes in its folders.
+    support::remove_stale_temporaries();
     if (!input::setup::ensure_ready()) return;
 
     std::unique_ptr<qt_face::CTk> window = make_main_window();

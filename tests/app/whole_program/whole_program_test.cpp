@@ -1,7 +1,9 @@
 // The whole program on a real X server: the program's own start (the platform set-up and launch
 // with the main window) in the program folder of this run's own, driven by real pointer clicks; a
 // second copy turned away before it shows anything; and the built program itself, in a folder of
-// its own, ended by an interrupt.
+// its own, ended by an interrupt. Every case runs beside a copy that a person has open on the same
+// machine: the machine-wide one-copy name is held throughout, and each copy a test starts takes a
+// name of the test's own. A message box that nobody would close fails the test at once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -86,6 +88,39 @@ private:
     QTimer timer_;
 };
 
+// A one-copy name of this test's own, never the one a person's copy holds.
+std::string own_mutex_name() { return "Global\\VostraniWholeProgramTest_" + std::to_string(::getpid()); }
+
+// A person's copy of the program, open on the same machine while the test runs.
+class WholeProgram : public ::testing::Test {
+protected:
+    WholeProgram() : persons_copy_(os::create_mutex(false, app::run::kInstanceMutexName)) {}
+    ~WholeProgram() override {
+        if (persons_copy_ != 0) os::close_handle(persons_copy_);
+    }
+
+private:
+    os::Handle persons_copy_;
+};
+
+// A modal box that shows where none is expected: the test fails and the box is closed, so the
+// event loop goes on and the test ends.
+class UnexpectedBoxes {
+public:
+    UnexpectedBoxes() {
+        QObject::connect(&look_, &QTimer::timeout, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) return;
+            ADD_FAILURE() << "a modal box nobody closes: " << box->windowTitle().toStdString();
+            box->close();
+        });
+        look_.start(20);
+    }
+
+private:
+    QTimer look_;
+};
+
 app::DesktopView* desktop_view() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* view = dynamic_cast<app::DesktopView*>(widget)) return view;
@@ -98,7 +133,7 @@ bool visited(os::Hwnd hwnd) {
     return client && !client->state().stored.empty();
 }
 
-TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCleanly) {
+TEST_F(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCleanly) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "two whole visits in real time run in the plain build";
 #endif
@@ -108,6 +143,7 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
         return foundation::files::Bytes(text.begin(), text.end());
     }());
     const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
+    const UnexpectedBoxes boxes;
 
     BotApp* window = nullptr;
     std::vector<os::Hwnd> clients;
@@ -155,7 +191,8 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
                 return shown;
             });
         return made;
-    });
+    }, own_mutex_name());
+    ASSERT_NE(window, nullptr) << "the program did not start";
 
     // side by side on the screen, neither covering the other
     const QRect screen = QApplication::primaryScreen()->geometry();
@@ -177,8 +214,8 @@ TEST(WholeProgram, StartsBesideTheDesktopRunsBothClientsByRealClicksAndClosesCle
 
 // Another copy holds the one-copy name: this one is turned away with its warning box before it
 // shows anything, its desktop's view included.
-TEST(WholeProgram, ASecondCopyIsTurnedAwayBeforeItShowsItsDesktop) {
-    const std::string name = "Global\\VostraniWholeProgramTest_" + std::to_string(::getpid());
+TEST_F(WholeProgram, ASecondCopyIsTurnedAwayBeforeItShowsItsDesktop) {
+    const std::string name = own_mutex_name();
     const os::Handle first_copy = os::create_mutex(false, name);
     ASSERT_NE(first_copy, 0u);
     const std::unique_ptr<app::PlatformSetup> platform = app::set_up_platform();
@@ -208,7 +245,7 @@ TEST(WholeProgram, ASecondCopyIsTurnedAwayBeforeItShowsItsDesktop) {
     os::close_handle(first_copy);
 }
 
-TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
+TEST_F(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
     sim_test::TempFolder temp;
     const fs::path folder = temp.path() / "program";
     fs::create_directories(folder);
@@ -217,11 +254,13 @@ TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
     for (const char* shipped : kShippedFiles)
         if (fs::exists(built / shipped)) fs::create_symlink(built / shipped, folder / shipped);
 
+    const std::string own_name = own_mutex_name();
     const pid_t program = ::fork();
     ASSERT_GE(program, 0);
     if (program == 0) {
         ::setenv("XDG_DATA_HOME", (temp.path() / "share").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (temp.path() / "config").c_str(), 1);
+        ::setenv(app::kInstanceMutexVariable, own_name.c_str(), 1);
         if (::chdir(folder.c_str()) == 0) ::execl((folder / "vostrani-bot").c_str(), "vostrani-bot", nullptr);
         ::_exit(127);
     }
@@ -232,13 +271,18 @@ TEST(WholeProgram, TheBuiltProgramEndsWithZeroOnAnInterrupt) {
         return log.find("กด F9 เพื่อเริ่มหรือหยุดได้") != std::string::npos ||
                log.find("ปุ่ม F9 ใช้ได้ตอนโฟกัสหน้าต่างบอทเท่านั้น") != std::string::npos;
     };
+    // Its warning box would wait for a click that never comes: seen, it ends the test.
+    X11Pointer display;
+    const auto boxed = [&] { return display.shows_window_titled("Vostrani Bot"); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-    while (!up() && std::chrono::steady_clock::now() < deadline)
+    while (!up() && !boxed() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!up()) {
+        const bool box = boxed();
         ::kill(program, SIGKILL);
         ::waitpid(program, nullptr, 0);
-        FAIL() << "the program did not come up:\n" << read_text(folder / "bot.log");
+        FAIL() << (box ? "the program waits on a message box" : "the program did not come up") << ":\n"
+               << read_text(folder / "bot.log");
     }
     ::kill(program, SIGINT);
     int status = 0;
