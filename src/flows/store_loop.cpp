@@ -73,12 +73,8 @@ bool move_past_notice(Burst& b, const cv::Mat& frame, const NoticeSighting& noti
     progress::line("แท็บ " + b.tab_no + " เจอกล่องต้องลดลูกธนู/กระสุน ที่ช่อง " + cell_text(b.slot) +
                    " จะกดยืนยันแล้วไปช่องถัดไป");
     input::release_key("alt");
-    _click_game_notice(b.window, frame, notice);
-    os::sleep(0.2);
-    if (const auto leftover = _find_store_block_notice(capture::grab_bgr(b.window))) {
-        _click_game_notice(b.window, capture::grab_bgr(b.window), *leftover);
-        os::sleep(0.15);
-    }
+    if (const std::optional<cv::Mat> still = _confirm_game_notice(b.window, frame, notice))
+        _confirm_game_notice(b.window, *still, *_find_store_block_notice(*still));
     const auto next = _next_store_cell(b.slot.row, b.slot.col);
     if (!next) {
         progress::line("แท็บ " + b.tab_no + " ไม่มีช่องถัดไปแล้ว หยุดแท็บนี้");
