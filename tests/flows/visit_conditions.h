@@ -39,6 +39,8 @@ struct Condition {
     bool withdraw = true;
     // None: everything asked, and success.
     std::optional<Outcome> outcome = std::nullopt;
+    // Hotbar presses the visit is asked for; all of them reach the game on a road that succeeds.
+    std::optional<int> presses = std::nullopt;
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {

@@ -82,6 +82,19 @@ const Condition kDriftNotices[] = {
     {"NoticesBeforeStoringLag10", Path::SystemQueue, 1.0, 1, [](auto&) {}, drift_notices_before_storing},
     {"NoticesBeforeStoringLag08Driver", Path::Driver, 0.8, 1, [](auto&) {}, drift_notices_before_storing},
     {"NoticesBeforeStoringLag10Driver", Path::Driver, 1.0, 1, [](auto&) {}, drift_notices_before_storing},
+    // A notice that takes the rest of a store burst's clicks: the tab's second stack is still stored.
+    {"NoticeAfterTheFirstStoredItem", Path::SystemQueue, 0.3, 1, [](auto&) {},
+     [](sim::GameClient& c) { c.notice_after(GameAction::ItemStored, kDriftNotice); }},
+    // Equipped arrows first in the tab, without the arrow check: the game answers every burst with
+    // its box, and the tab it kept from storing is no success.
+    {.name = "EquippedArrowsWithoutTheArrowCheck",
+     .arrange = [](sim::GameClientSetup& s) { s.inventory[1].front().equipped = true; },
+     .outcome = Outcome{false, "เก็บของเข้าคลังแล้ว 0 ครั้ง ข้าม 4 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 120 ชิ้น "
+                               "แล้วปิดหน้าต่างทั้งหมดแล้ว และเปิด Auto Battle แล้ว"}},
+    // A notice between two hotbar presses: both presses reach the game.
+    {.name = "NoticeBetweenTheHotbarPresses",
+     .script = [](sim::GameClient& c) { c.notice_after(GameAction::HotbarUsed, kDriftNotice); },
+     .presses = 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(DriftNotices, DriftNoticeRoad, ::testing::ValuesIn(kDriftNotices), condition_name);
