@@ -95,6 +95,13 @@ const Condition kDriftNotices[] = {
     {.name = "NoticeBetweenTheHotbarPresses",
      .script = [](sim::GameClient& c) { c.notice_after(GameAction::HotbarUsed, kDriftNotice); },
      .presses = 2},
+    // Tabs whose colours tell nothing: the tab switch cannot see a notice swallow its click, so
+    // only the notice confirmed before storing lets the ticked tab, and not the one shown, be stored.
+    {"NoticeAfterTheInventoryOpenedColourlessTabs", Path::SystemQueue, 0.3, 1, [](auto&) {},
+     [](sim::GameClient& c) {
+         c.set_tab_icons_colourless();
+         c.notice_after(GameAction::InventoryOpened, kDriftNotice);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DriftNotices, DriftNoticeRoad, ::testing::ValuesIn(kDriftNotices), condition_name);
