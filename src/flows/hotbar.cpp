@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "flows/chat.h"
+#include "flows/notices.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
 #include "foundation/progress.h"
@@ -37,6 +38,8 @@ int use_hotbar_item(const GameWindow& window, const std::optional<std::string>& 
         foundation::control::check_stop();
         if (!window.is_foreground()) activate_window(window);
         input::release_all_modifiers();
+        // A game notice swallows the key: confirmed first, so that the press reaches the game.
+        dismiss_game_notices(window);
         input::press_hotkey(hotkey);
         ++count;
         progress::line("กด " + hotkey + " ครั้งที่ " + std::to_string(n) + of_total);

@@ -94,8 +94,6 @@ PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_
     const vision::Hit inventory = inventory_on(frame);
     if (const auto game = _find_store_block_notice(frame)) {
         _handle_game_notice(window, frame, *game);
-        // Timed from after the alert's post, which comes before the click.
-        until_gone(window, os::monotonic(), [](const cv::Mat& f) { return _find_store_block_notice(f).has_value(); });
         return {"game_notice"};
     }
     if (!notice.found && !select.found && !_inventory_shows(inventory) && !storage.found) {

@@ -1,6 +1,7 @@
 // Seeing, reporting and confirming game notices.
 #include "flows/notices.h"
 
+#include "flows/image_waits.h"
 #include "flows/line_values.h"
 #include "flows/notify.h"
 #include "foundation/capture.h"
@@ -67,21 +68,31 @@ void _click_game_notice(const GameWindow& window, const cv::Mat& frame, const No
     os::sleep(0.3);
 }
 
-void _handle_game_notice(const GameWindow& window, const cv::Mat& frame, const NoticeSighting& notice) {
-    notify::alert_game_notice(window, frame);
+std::optional<cv::Mat> _confirm_game_notice(const GameWindow& window, const cv::Mat& frame,
+                                            const NoticeSighting& notice) {
+    const double clicked_at = os::monotonic();
     _click_game_notice(window, frame, notice);
+    return until_gone(window, clicked_at, [](const cv::Mat& f) { return _find_store_block_notice(f).has_value(); });
+}
+
+std::optional<cv::Mat> _handle_game_notice(const GameWindow& window, const cv::Mat& frame,
+                                           const NoticeSighting& notice) {
+    notify::alert_game_notice(window, frame);
+    return _confirm_game_notice(window, frame, notice);
 }
 
 int dismiss_game_notices(const GameWindow& window, int rounds) {
     int count = 0;
+    std::optional<cv::Mat> still;  // the last look after a click, the notice still on it
     for (int pass = 0; pass < rounds; ++pass) {
         foundation::control::check_stop();
-        const cv::Mat frame = foundation::capture::grab_bgr(window);
+        const cv::Mat frame = still ? *still : foundation::capture::grab_bgr(window);
         const std::optional<NoticeSighting> sighting = _find_store_block_notice(frame);
         if (!sighting) break;
         step("เจอกล่องข้อความเกม จะแจ้ง Discord แล้วกดยืนยัน");
-        _handle_game_notice(window, frame, *sighting);
+        still = _handle_game_notice(window, frame, *sighting);
         ++count;
+        if (!still) break;
     }
     return count;
 }

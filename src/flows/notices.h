@@ -32,10 +32,17 @@ std::optional<NoticeSighting> _find_store_block_notice(const cv::Mat& frame);
 // One click on the confirm button (taken from the record when it is the button, else found on
 // the frame), else at a fixed place of the notice box; then 0.3 s.
 void _click_game_notice(const GameWindow& window, const cv::Mat& frame, const NoticeSighting& notice);
-// The webhook alert, then the click, whatever the alert did.
-void _handle_game_notice(const GameWindow& window, const cv::Mat& frame, const NoticeSighting& notice);
+// The click, then looks until the notice is gone or the game has had its lag-scaled time to
+// answer: a game that lags shows the notice a while after its click, and a second click then
+// lands on the map once it goes. The last frame when a notice still shows on it.
+std::optional<cv::Mat> _confirm_game_notice(const GameWindow& window, const cv::Mat& frame,
+                                            const NoticeSighting& notice);
+// The webhook alert, then the confirmation, whatever the alert did.
+std::optional<cv::Mat> _handle_game_notice(const GameWindow& window, const cv::Mat& frame,
+                                           const NoticeSighting& notice);
 
-// Up to `rounds` passes of look, alert and click; how many notices were handled.
+// Up to `rounds` passes of look, alert and confirmation, until a look after a click shows no
+// notice; how many notices were handled.
 int dismiss_game_notices(const GameWindow& window, int rounds = 4);
 // One look; when a notice shows, its handling. Whether one was handled.
 bool _dismiss_open_game_notice(const GameWindow& window);

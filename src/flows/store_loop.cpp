@@ -46,17 +46,24 @@ struct Pass {
     int skipped = 0;
     std::vector<StoreDetail> details{};
     bool storage_lost = false;
+    bool blocked = false;  // a tab whose burst a game notice stopped
 };
 
 enum class TabEnd { next, stop };
 
-// One tab's burst: the cell clicked last and the right clicks made.
+// Game notices a tab's burst confirms and goes on past; one more after that is the cell's own
+// answer to the clicks (equipped arrows), or a notice that keeps coming, and the tab stops there.
+constexpr int kNoticesPerTab = 1;
+
+// One tab's burst: the cell clicked last, the right clicks made and the notices gone past.
 struct Burst {
     const GameWindow& window;
     std::string tab_no;
     vision::Box title;
     vision::Slot slot;
     int clicked = 0;
+    int notices = 0;
+    bool blocked = false;  // a notice it could not go on past
 };
 
 std::string cell_text(const vision::Slot& slot) {
@@ -67,30 +74,51 @@ std::string centre_text(const vision::Slot& slot) {
     return "(" + std::to_string(slot.cx) + "," + std::to_string(slot.cy) + ")";
 }
 
+// The cursor onto the burst's cell, where its next clicks go.
+void point_at_cell(const Burst& b) {
+    const ClientRect region = b.window.client_rect_on_screen();
+    input::move_cursor(region.left + b.slot.cx, region.top + b.slot.cy);
+    os::sleep(0.15);
+}
+
 // After a blocking notice: Alt up, the notice (and one left behind) confirmed without an alert,
 // then Alt down again on the next cell. False when there is no next cell.
 bool move_past_notice(Burst& b, const cv::Mat& frame, const NoticeSighting& notice) {
     progress::line("แท็บ " + b.tab_no + " เจอกล่องต้องลดลูกธนู/กระสุน ที่ช่อง " + cell_text(b.slot) +
                    " จะกดยืนยันแล้วไปช่องถัดไป");
     input::release_key("alt");
-    _click_game_notice(b.window, frame, notice);
-    os::sleep(0.2);
-    if (const auto leftover = _find_store_block_notice(capture::grab_bgr(b.window))) {
-        _click_game_notice(b.window, capture::grab_bgr(b.window), *leftover);
-        os::sleep(0.15);
-    }
+    if (const std::optional<cv::Mat> still = _confirm_game_notice(b.window, frame, notice))
+        _confirm_game_notice(b.window, *still, *_find_store_block_notice(*still));
     const auto next = _next_store_cell(b.slot.row, b.slot.col);
     if (!next) {
         progress::line("แท็บ " + b.tab_no + " ไม่มีช่องถัดไปแล้ว หยุดแท็บนี้");
         return false;
     }
-    const ClientRect region = b.window.client_rect_on_screen();
     b.slot = vision::store_grid_slot(capture::grab_bgr(b.window), b.title, next->first, next->second);
     progress::line("แท็บ " + b.tab_no + " ย้ายไปช่อง " + cell_text(b.slot) + " ที่ " + centre_text(b.slot));
-    input::move_cursor(region.left + b.slot.cx, region.top + b.slot.cy);
-    os::sleep(0.15);
+    point_at_cell(b);
     input::hold_key("alt");
     os::sleep(0.04);
+    return true;
+}
+
+// A game notice over a tab that still holds items after its burst took the burst's clicks: alerted
+// and confirmed, and the cursor back on the cell for the burst to go on. False when there is none,
+// or when the burst cannot go on past it (marked blocked).
+bool past_notice(Burst& b, const cv::Mat& frame) {
+    const std::optional<NoticeSighting> notice = _find_store_block_notice(frame);
+    if (!notice) return false;
+    const bool again = b.notices++ == kNoticesPerTab;
+    const std::string tab = "แท็บ " + b.tab_no;
+    if (again)
+        progress::line(tab + " เจอกล่องข้อความเกมซ้ำอีก จะกดยืนยันแล้วหยุดแท็บนี้");
+    else
+        progress::line(tab + " เจอกล่องข้อความเกมระหว่างเก็บ จะแจ้ง Discord กดยืนยัน แล้วเก็บช่อง " + cell_text(b.slot) + " ต่อ");
+    const bool stays = _handle_game_notice(b.window, frame, *notice).has_value();
+    if (stays) progress::line(tab + " กล่องข้อความเกมยังไม่หาย หยุดแท็บนี้");
+    b.blocked = again || stays;
+    if (b.blocked) return false;
+    point_at_cell(b);
     return true;
 }
 
@@ -107,19 +135,20 @@ void run_burst(Burst& b, int clicks) {
     input::hold_key("alt");
     input::ScopeExit alt_up_on_error([] { input::release_key("alt"); });
     os::sleep(0.04);
-    for (int k = 0; k < clicks; ++k) {
+    // The looks come at this burst's own clicks; a burst made again after a notice starts afresh.
+    for (int made = 1; made <= clicks; ++made) {
         foundation::control::check_stop();
         input::right_click_in_place(_store_click_hold());
         ++b.clicked;
         os::sleep(_store_click_gap());
-        if (cfg::STORE_CHECK_AMMO.get() && (b.clicked == 1 || b.clicked % 3 == 0)) {
+        if (cfg::STORE_CHECK_AMMO.get() && (made == 1 || made % 3 == 0)) {
             const cv::Mat frame = capture::grab_bgr(b.window);
             if (const auto notice = _find_store_block_notice(frame)) {
                 if (!move_past_notice(b, frame, *notice)) break;
                 continue;
             }
         }
-        if (b.clicked % 8 == 0 && emptied(b)) break;
+        if (made % 8 == 0 && emptied(b)) break;
     }
     alt_up_on_error.dismiss();
     input::release_key("alt");
@@ -205,13 +234,19 @@ void store_switched_tab(Pass& p, const vision::TabPoint& tab, InventoryState sta
     input::move_cursor(region.left + slot->cx, region.top + slot->cy);
     os::sleep(0.18);
     Burst burst{p.window, tab_no, title, *slot};
-    run_burst(burst, clicks);
-
-    park_above(p.window, title);
-    os::sleep(foundation::lag::scale(cfg::STORE_AFTER_BURST.get() + 0.4));
-    const auto after = _inventory_state(p.window, title);
+    std::optional<InventoryState> after;
+    int leftover = 0;
+    // A notice that took the clicks is met once the burst is over: it is confirmed and the burst
+    // made again, so that the tab is stored as asked or counts as not stored.
+    do {
+        run_burst(burst, clicks);
+        park_above(p.window, title);
+        os::sleep(foundation::lag::scale(cfg::STORE_AFTER_BURST.get() + 0.4));
+        after = _inventory_state(p.window, title);
+        if (after) leftover = _state_from_title(after->frame, title).occupied;
+    } while (after && leftover != 0 && past_notice(burst, after->frame));
+    p.blocked = p.blocked || burst.blocked;
     if (!after) return;
-    const int leftover = _state_from_title(after->frame, title).occupied;
     const int gone = std::max(0, occupied_before - leftover);
     p.stored += gone;
     const std::string counted = "แท็บ " + tab_no + " คลิก " + std::to_string(burst.clicked) + " ครั้ง";
@@ -336,10 +371,9 @@ StoreReport store_inventory_items(const GameWindow& window) {
             if (store_tab(p, tab) == TabEnd::stop) break;
     }
     StoreReport result = _store_result(p.annotated, p.stored, p.skipped, std::move(p.details));
-    if (p.storage_lost) {
-        result.storage_lost = true;
-        result.success = false;
-    }
+    if (p.storage_lost) result.storage_lost = true;
+    // A tab a notice kept from storing is a step asked for and not done.
+    if (p.storage_lost || p.blocked) result.success = false;
     return result;
 }
 

@@ -1,6 +1,6 @@
 // Game notices and their alerts against the simulated client and a real HTTPS server: counts of
-// handlings, the cooldown, failed posts, notices confirmed without an address, and the click
-// targets of doctored frames.
+// handlings, one click each on a lagging game, the cooldown, failed posts, notices confirmed
+// without an address, and the click targets of doctored frames.
 #include <gtest/gtest.h>
 
 #include <opencv2/imgcodecs.hpp>
@@ -35,6 +35,25 @@ TEST_F(Notices, EachPassHandlesOneNotice) {
     EXPECT_EQ(lines.starting("ขั้น: เจอกล่องข้อความเกม จะแจ้ง Discord แล้วกดยืนยัน").size(), 5u);
     EXPECT_EQ(lines.starting("เจอกล่องข้อความในเกม แต่ยังไม่ได้วางลิงก์ Discord webhook").size(), 5u);
     EXPECT_EQ(flows::actions::dismiss_game_notices(window_of(add_client()), 0), 0);
+}
+
+// A game that answers the confirm later than the next look: one click, and nothing more until the
+// notice is seen gone, so that no second click lands on the map where it stood.
+TEST_F(Notices, ALaggingGameGetsOneClickPerNotice) {
+    flows::notify::set_webhook(std::nullopt);
+    for (const double lag : {0.8, 1.0, 2.5}) {
+        sim::GameClientSetup setup;
+        setup.lag = lag;
+        const auto client = add_client(setup);
+        client.client->show_notice("Disconnected from the server.");
+        const std::size_t pressed_before = left_presses().size();
+        EXPECT_EQ(flows::actions::dismiss_game_notices(window_of(client)), 1) << lag;
+        desktop.sleep(2 * lag);
+        EXPECT_EQ(left_presses().size() - pressed_before, 1u) << lag;
+        EXPECT_TRUE(client.client->state().notices.empty()) << lag;
+        EXPECT_EQ(client.client->state().map_clicks, 0) << lag;
+        desktop.close_window(client.hwnd);
+    }
 }
 
 TEST_F(Notices, TheCooldownCountsFromTheStartOfTheLastGoodPost) {

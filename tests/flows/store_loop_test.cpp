@@ -248,25 +248,40 @@ TEST_F(StoreLoop, EquippedArrowsMoveTheBurstToTheNextCell) {
     expect_alt_only_in_bursts();
 }
 
+// Without the arrow check the arrows' box is met once the burst is over: confirmed, with its
+// alert, and the burst made once more; the box that comes again stops the tab, which counts as
+// not stored.
 TEST_F(StoreLoop, WithoutTheArrowCheckABurstLooksOnlyAtItsOccupancyChecks) {
     sim::GameClientSetup setup = hard_setup();
     setup.inventory[1].front().equipped = true;
     const auto client = client_with({1}, setup);
     ScopedSetting low{cfg::STORE_CLICKS_MIN, 10};
-    flows::actions::store_inventory_items(window_of(client));
+    const auto report = flows::actions::store_inventory_items(window_of(client));
 
     const auto presses = right_press_times();
-    ASSERT_EQ(presses.size(), 10u);
+    ASSERT_EQ(presses.size(), 20u);
     const auto frames = captures(client.hwnd);
-    const auto in_burst = std::count_if(frames.begin(), frames.end(),
-                                        [&](double t) { return t > presses.front() && t < presses.back(); });
-    EXPECT_GE(in_burst, 1);
-    for (double t : frames) {
-        if (t > presses.front() && t < presses.back()) {
-            EXPECT_TRUE(t > presses[7] && t <= presses[8]) << t;  // the check's frame, then the ninth click
+    for (const std::size_t first : {0u, 10u}) {
+        const double from = presses[first];
+        const double to = presses[first + 9];
+        const auto in_burst =
+            std::count_if(frames.begin(), frames.end(), [&](double t) { return t > from && t < to; });
+        EXPECT_GE(in_burst, 1);
+        for (double t : frames) {
+            if (t > from && t < to) {
+                EXPECT_TRUE(t > presses[first + 7] && t <= presses[first + 8]) << t;  // the check, then click 9
+            }
         }
     }
-    EXPECT_EQ(client.client->state().notices.size(), 1u) << "nobody looked";
+    EXPECT_EQ(lines.starting("แท็บ 2 เจอกล่องข้อความเกมระหว่างเก็บ จะแจ้ง Discord กดยืนยัน แล้วเก็บช่อง 1,1 ต่อ").size(), 1u);
+    EXPECT_EQ(lines.starting("แท็บ 2 เจอกล่องข้อความเกมซ้ำอีก จะกดยืนยันแล้วหยุดแท็บนี้").size(), 1u);
+    EXPECT_EQ(lines.starting("เจอกล่องข้อความในเกม แต่ยังไม่ได้วางลิงก์ Discord webhook").size(), 2u) << "alerted";
+    EXPECT_FALSE(report.success);
+    EXPECT_EQ(report.details->at(2).result, "fail");
+    const auto state = client.client->state();
+    EXPECT_TRUE(state.notices.empty());
+    EXPECT_TRUE(state.stored.empty());
+    expect_alt_only_in_bursts();
 }
 
 TEST_F(StoreLoop, TheBurstEndsAtItsEighthClickOnceTheTabReadsEmpty) {

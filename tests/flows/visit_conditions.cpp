@@ -15,7 +15,7 @@ void ConditionRoad::road(const Condition& c) {
     const auto client = add_client(setup);
     c.script(*client.client);
 
-    const auto result = visit(client);
+    const auto result = visit(client, true, c.presses);
 
     expect_truthful(result, client, setup);
     if (c.outcome) {
@@ -32,6 +32,7 @@ void ConditionRoad::road(const Condition& c) {
     EXPECT_TRUE(state.windows.empty());
     EXPECT_TRUE(state.notices.empty());
     EXPECT_TRUE(state.auto_battle);
+    EXPECT_EQ(state.hotbar_presses, c.presses.value_or(0));
 }
 
 std::function<void(sim::GameClientSetup&)> inventory_and_storage_at(cv::Point inventory, cv::Point storage) {

@@ -41,6 +41,8 @@ struct Condition {
     std::optional<Outcome> outcome = std::nullopt;
     // The inventory tabs the settings tick to store, 0-based; everything asked stores all their stacks.
     cfg::IntList tabs{1};
+    // Hotbar presses the visit is asked for; all of them reach the game on a road that succeeds.
+    std::optional<int> presses = std::nullopt;
 };
 
 class ConditionRoad : public VisitTest, public ::testing::WithParamInterface<Condition> {
