@@ -136,8 +136,13 @@ ordered_json LeftoverFlags::to_json() const {
                         {"kafra_storage", kafra_storage}};
 }
 
+bool LeftoverReport::clean() const {
+    const LeftoverFlags& l = leftover;
+    return !(l.kafra_notice || l.storage_select || l.inventory || l.kafra_storage);
+}
+
 ordered_json LeftoverReport::to_json() const {
-    return ordered_json{{"closed", closed}, {"leftover", leftover.to_json()}, {"clean", clean}};
+    return ordered_json{{"closed", closed}, {"leftover", leftover.to_json()}, {"clean", clean()}};
 }
 
 LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std::string& reason,
@@ -163,8 +168,6 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
     report.leftover = {left[0].found, left[1].found, inventory_shows(final_frame), left[2].found};
     capture::save_screenshot(final_frame, screenshot_name);
     progress::line("หลังปิด UI: " + show(report.leftover.to_json()));
-    const LeftoverFlags& l = report.leftover;
-    report.clean = !(l.kafra_notice || l.storage_select || l.inventory || l.kafra_storage);
     return report;
 }
 

@@ -25,8 +25,9 @@ struct LeftoverFlags {
 struct LeftoverReport {
     std::vector<std::string> closed;  // one name per pass that acted, in order
     LeftoverFlags leftover;
-    bool clean = true;                // nothing of `leftover` shows; a game notice does not count
 
+    // Nothing of `leftover` shows, whatever the passes closed; a game notice does not count.
+    bool clean() const;
     ordered_json to_json() const;
 };
 

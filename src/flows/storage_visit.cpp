@@ -104,7 +104,7 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
         check_stop();
         step("พยายามเปิดคลัง ครั้งที่ " + std::to_string(attempt) + of_attempts);
         if (attempt == 1) {
-            if (!close_leftover_ui(window).clean) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
+            if (!close_leftover_ui(window).clean()) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
         } else {
             progress::line("เปิดคลังต่อจากรอบที่แล้ว จะไม่ปิดกล่องที่เพิ่งเปิด");
             // A game notice may be what kept the last attempt from the storage: it swallows keys and clicks.

@@ -63,7 +63,7 @@ TEST_F(Leftovers, NoPassesStillLooksOnce) {
     const auto report = close_leftover_ui(window_of(client), 0, "ทดสอบ", "zero.png");
     EXPECT_TRUE(report.closed.empty());
     EXPECT_TRUE(report.leftover.inventory);
-    EXPECT_FALSE(report.clean);
+    EXPECT_FALSE(report.clean());
     EXPECT_EQ(lines.all().front(), "ทดสอบ");
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "shots" / "zero.png"));
 }
@@ -85,7 +85,7 @@ TEST_F(Leftovers, OnePerPassInTheOrderOfPriority) {
         if (c.game_notice) client.client->show_notice("Disconnected");
         const auto report = close_leftover_ui(window_of(client));
         EXPECT_EQ(report.closed, c.closed);
-        EXPECT_TRUE(report.clean);
+        EXPECT_TRUE(report.clean());
         const auto state = client.client->state();
         EXPECT_TRUE(state.windows.empty());
         EXPECT_TRUE(state.notices.empty());
@@ -109,7 +109,7 @@ TEST_F(Leftovers, ADriftedStorageIsClosedAtItsOwnButton) {
     const auto client = add_client(setup);
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(report.closed, (std::vector<std::string>{"kafra_storage", "kafra_notice"}));
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
     const auto presses = left_presses();
     ASSERT_FALSE(presses.empty());
     const os::Point button = on_screen(client, L::kStorageCloseButton.x, L::kStorageCloseButton.y);
@@ -149,7 +149,7 @@ TEST_F(Leftovers, ALateGameSeesEachInputOnceAndTheReportAfterIt) {
             const std::string where = "lag " + std::to_string(lag) + ", " + std::to_string(c.open.size()) + " open";
             EXPECT_TRUE(state.windows.empty()) << where;
             EXPECT_TRUE(state.notices.empty()) << where;
-            EXPECT_TRUE(report.clean) << where;
+            EXPECT_TRUE(report.clean()) << where;
             EXPECT_EQ(state.map_clicks, 0) << where;
             EXPECT_EQ(left_presses_on(client), c.clicks) << where;
             EXPECT_EQ(alt_e_presses(client), c.alt_e) << where;
@@ -168,7 +168,7 @@ TEST_F(Leftovers, AWindowThatStaysIsLeftOver) {
         const auto& l = report.leftover;
         EXPECT_EQ(report.closed.size(), 1u);
         EXPECT_TRUE(l.kafra_storage || l.kafra_notice || l.storage_select || l.inventory);
-        EXPECT_FALSE(report.clean);
+        EXPECT_FALSE(report.clean());
         desktop.close_window(client.hwnd);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(Leftovers, AnInventoryTheVisitFindsByItsPanelIsClosedAndReported) {
         const auto report = close_leftover_ui(window_of(client), 3);
         const auto state = client.client->state();
         EXPECT_EQ(report.leftover.inventory, stuck);
-        EXPECT_EQ(report.clean, !stuck);
+        EXPECT_EQ(report.clean(), !stuck);
         EXPECT_EQ(state.is_open(ClientWindow::Inventory), stuck);
         EXPECT_FALSE(state.is_open(ClientWindow::Storage));
         EXPECT_EQ(state.map_clicks, 0);
@@ -204,7 +204,7 @@ TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
     const auto report = close_leftover_ui(window_of(client), 8, flows::actions::kLeftoverReason, "cleared_ui.png", true);
     EXPECT_TRUE(report.closed.empty());
     EXPECT_TRUE(report.leftover.inventory);
-    EXPECT_FALSE(report.clean);
+    EXPECT_FALSE(report.clean());
     EXPECT_TRUE(lines.has("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory"));
     EXPECT_TRUE(left_presses().empty());
 }
@@ -217,7 +217,7 @@ TEST_F(Leftovers, AnInventoryWithHeavierTextIsClosedByItsCross) {
     const auto client = add_client(setup);
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
     EXPECT_TRUE(client.client->state().windows.empty());
     EXPECT_EQ(client.client->state().map_clicks, 0);
 }
@@ -239,7 +239,7 @@ TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
         EXPECT_EQ(alt_e_presses(client), c.alt_e);
         if (c.alt_e) {
             EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-            EXPECT_TRUE(report.clean);
+            EXPECT_TRUE(report.clean());
         } else {
             EXPECT_EQ(report.closed, (std::vector<std::string>{"inventory", "inventory"}));
             EXPECT_TRUE(report.leftover.inventory);
@@ -256,7 +256,7 @@ TEST_F(Leftovers, CapturesThatFailForAWhile) {
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(lines.starting("จับภาพไม่สำเร็จ (ได้ภาพว่างจากหน้าจอ) จะลองใหม่").size(), 2u);
     EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
 
     desktop.fail_captures_until(client.hwnd, desktop.monotonic() + 60);
     EXPECT_THROW(close_leftover_ui(window_of(client), 2), foundation::CaptureError);
