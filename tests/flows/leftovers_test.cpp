@@ -222,6 +222,53 @@ TEST_F(Leftovers, AnInventoryWithHeavierTextIsClosedByItsCross) {
     EXPECT_EQ(client.client->state().map_clicks, 0);
 }
 
+// Heavier title text keeps the storage to a weak match, which the visit accepts: the closing
+// closes it the same way, and the final look reports it while its close does not close it.
+TEST_F(Leftovers, AStorageWithAHeavierTitleIsClosedAndReported) {
+    for (const bool stuck : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage};
+        setup.lag = 0.3;
+        setup.look.drift[ClientWindow::Storage].heavy_text = true;
+        const auto client = add_client(setup);
+        if (stuck) client.client->set_close_ignores_clicks(ClientWindow::Storage);
+        const auto report = close_leftover_ui(window_of(client), 3);
+        const auto state = client.client->state();
+        EXPECT_EQ(report.closed, std::vector<std::string>(stuck ? 3 : 1, "kafra_storage"));
+        EXPECT_EQ(report.leftover.kafra_storage, stuck);
+        EXPECT_EQ(report.clean(), !stuck);
+        EXPECT_EQ(state.is_open(ClientWindow::Storage), stuck);
+        EXPECT_EQ(state.map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+}
+
+// A storage whose title no template finds is placed by its white panel. With the Kafra notice over
+// its top, the panel's title lies too low for a point derived from it: the notice is closed first,
+// and the storage only at its own close button.
+TEST_F(Leftovers, AStorageFoundByItsPanelIsClosedAtItsButtonOnceNothingLiesOverIt) {
+    add_user_template("kafra_storage_title.png", texture_matching_nothing(96, 22));
+    for (const bool notice_over_title : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage};
+        setup.lag = 0.3;
+        if (notice_over_title) {
+            setup.open_windows.push_back(ClientWindow::KafraNotice);
+            setup.placement.place(ClientWindow::KafraNotice, {560, 80});
+        }
+        const auto client = add_client(setup);
+        const auto report = close_leftover_ui(window_of(client));
+        std::vector<std::string> closed{"kafra_storage"};
+        if (notice_over_title) closed.insert(closed.begin(), "kafra_notice");
+        EXPECT_EQ(report.closed, closed);
+        EXPECT_TRUE(report.clean());
+        EXPECT_TRUE(client.client->state().windows.empty());
+        EXPECT_EQ(client.client->state().map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+    EXPECT_FALSE(lines.starting("ใช้แผงขาวหาคลังที่ ").empty());
+}
+
 TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
     struct Case {
         std::optional<double> band;  // none: the default template, score 1.0

@@ -59,6 +59,9 @@ const Condition kDriftNotices[] = {
     {"NoticeAfterTheDrop", Path::SystemQueue, 0.3, 1, [](auto&) {},
      [](sim::GameClient& c) { c.notice_after(GameAction::ItemDropped, kDriftNotice); }, true},
     {"NoticesAtSeededMoments", Path::SystemQueue, 0.3, 1, [](auto&) {}, drift_notices_at_seeded_moments},
+    // The storage's title one weight heavier: found only as a weak match, by the closing as well.
+    {"StorageTitleHeavier", Path::SystemQueue, 0.3, 1,
+     [](sim::GameClientSetup& s) { s.look.drift[ClientWindow::Storage].heavy_text = true; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DriftNotices, DriftNoticeRoad, ::testing::ValuesIn(kDriftNotices), condition_name);
