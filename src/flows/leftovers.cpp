@@ -11,6 +11,7 @@
 #include "flows/inventory_window.h"
 #include "flows/line_values.h"
 #include "flows/notices.h"
+#include "flows/storage_sighting.h"
 #include "foundation/capture.h"
 #include "foundation/control.h"
 #include "foundation/numbers.h"
@@ -194,6 +195,7 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
 }
 
 void _close_storage_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& storage) {
+    forget_storage(window);
     const vision::Point target = vision::storage_close_target(frame, *storage.box);
     progress::line("ปิดหน้าต่างคลังที่ปุ่มปิด " + show(target));
     double clicked_at = os::monotonic();
