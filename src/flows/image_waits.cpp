@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "flows/line_values.h"
+#include "flows/storage_sighting.h"
 #include "foundation/capture.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
@@ -12,7 +13,6 @@
 #include "foundation/numbers.h"
 #include "foundation/progress.h"
 #include "os/clock.h"
-#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -155,10 +155,15 @@ std::optional<std::string> _storage_signal(const std::optional<vision::EventScan
 
 bool storage_is_open(const GameWindow& window) {
     // The storage's title may lie under the inventory: the window is looked for as the
-    // identification finds it (its title, a weak title, or its white panel).
-    if (_storage_is_real(vision::find_kafra_storage(capture::grab_bgr(window)))) return true;
+    // identification finds it (its title, a weak title, or its white panel), and where it was
+    // found before, since the stacks the visit stores may fill the rows its panel is read from.
+    const auto shows = [&window] {
+        const cv::Mat frame = capture::grab_bgr(window);
+        return _storage_is_real(sight_storage(window, frame)) || storage_still_stands(window, frame);
+    };
+    if (shows()) return true;
     os::sleep(foundation::lag::scale(0.5));
-    return _storage_is_real(vision::find_kafra_storage(capture::grab_bgr(window)));
+    return shows();
 }
 
 std::optional<cv::Mat> until_gone(const GameWindow& window, double acted_at,

@@ -11,6 +11,7 @@
 #include "flows/inventory_window.h"
 #include "flows/line_values.h"
 #include "flows/notices.h"
+#include "flows/storage_sighting.h"
 #include "foundation/capture.h"
 #include "foundation/control.h"
 #include "foundation/numbers.h"
@@ -42,12 +43,25 @@ struct PassOutcome {
 bool score_at_least(const vision::Hit& hit, double floor) { return hit.score >= floor; }
 
 // The windows a pass searches by template, together on one frame: the frame is turned grey and
-// summed once, where a search each would do it three times. The inventory is looked for as the
-// visit looks for it.
-constexpr std::string_view kTemplateWindows[] = {"kafra_notice", "storage_select", "kafra_storage"};
+// summed once, where a search each would do it twice. The inventory and the storage are looked
+// for as the visit looks for them.
+constexpr std::string_view kTemplateWindows[] = {"kafra_notice", "storage_select"};
 
 // The inventory as the visit sees it on `frame`.
 vision::Hit inventory_on(const cv::Mat& frame) { return vision::find_withdraw_inventory(frame); }
+
+// The storage as the visit sees it on `frame`: its title, a weak title (heavier or drifted text),
+// or its white panel. Only one that counts as real, from x 300 on where a storage stands, is
+// closed: a click at the close point of a shadow further left would land on the game.
+vision::Hit storage_on(const cv::Mat& frame) { return vision::find_kafra_storage(frame); }
+
+bool storage_shows(const cv::Mat& frame) { return _storage_is_real(storage_on(frame)); }
+
+// A storage placed by its white panel alone has its title estimated from the light rows that
+// show, too low when a window lies over its top: a close point derived from it would land on the
+// game. It waits until the windows in front are closed, and is then closed only where its own
+// close button is found.
+bool by_panel(const vision::Hit& storage) { return storage.method == "panel"; }
 
 // An inventory the visit sees, to be closed by its X: a template match from 0.8 up, a weaker one
 // the visit itself accepts (a title whose text drifts, found by its blurred look or its weak step),
@@ -90,17 +104,18 @@ PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_
     const std::vector<vision::Hit> hits = vision::find_events(frame, kTemplateWindows);
     const vision::Hit& notice = hits[0];
     const vision::Hit& select = hits[1];
-    const vision::Hit& storage = hits[2];
+    const vision::Hit storage = storage_on(frame);
     const vision::Hit inventory = inventory_on(frame);
     if (const auto game = _find_store_block_notice(frame)) {
         _handle_game_notice(window, frame, *game);
         return {"game_notice"};
     }
-    if (!notice.found && !select.found && !_inventory_shows(inventory) && !storage.found) {
+    const bool storage_open = _storage_is_real(storage);
+    if (!notice.found && !select.found && !_inventory_shows(inventory) && !storage_open) {
         progress::line("หน้าจอโล่งแล้ว ไม่มีคลัง/Inventory/กล่องข้อความค้าง");
         return {std::nullopt, true};
     }
-    if (storage.found && storage.box) {
+    if (storage_open && !by_panel(storage)) {
         _close_storage_window(window, frame, storage);
         return {"kafra_storage"};
     }
@@ -121,6 +136,14 @@ PassOutcome one_pass(const GameWindow& window, const cv::Mat& frame, bool allow_
         close_inventory(window, frame, *inventory.box, allow_hotkey);
         return {"inventory"};
     }
+    if (storage_open && vision::find_storage_close_button(frame, *storage.box).found) {
+        _close_storage_window(window, frame, storage);
+        return {"kafra_storage"};
+    }
+    if (storage_open) {
+        progress::line("เจอแผงคลังแต่ไม่เห็นปุ่มปิด จะไม่คลิกจุดที่กะจากแผง");
+        return {std::nullopt, true};
+    }
     progress::line("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory");
     return {std::nullopt, true};
 }
@@ -134,8 +157,13 @@ ordered_json LeftoverFlags::to_json() const {
                         {"kafra_storage", kafra_storage}};
 }
 
+bool LeftoverReport::clean() const {
+    const LeftoverFlags& l = leftover;
+    return !(l.kafra_notice || l.storage_select || l.inventory || l.kafra_storage);
+}
+
 ordered_json LeftoverReport::to_json() const {
-    return ordered_json{{"closed", closed}, {"leftover", leftover.to_json()}, {"clean", clean}};
+    return ordered_json{{"closed", closed}, {"leftover", leftover.to_json()}, {"clean", clean()}};
 }
 
 LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std::string& reason,
@@ -158,16 +186,14 @@ LeftoverReport close_leftover_ui(const GameWindow& window, int rounds, const std
     }
     const cv::Mat final_frame = capture::grab_bgr(window);
     const std::vector<vision::Hit> left = vision::find_events(final_frame, kTemplateWindows);
-    report.leftover = {left[0].found, left[1].found, inventory_shows(final_frame), left[2].found};
+    report.leftover = {left[0].found, left[1].found, inventory_shows(final_frame), storage_shows(final_frame)};
     capture::save_screenshot(final_frame, screenshot_name);
     progress::line("หลังปิด UI: " + show(report.leftover.to_json()));
-    const LeftoverFlags& l = report.leftover;
-    report.clean = !(l.kafra_notice || l.storage_select || l.inventory || l.kafra_storage);
     return report;
 }
 
 void _close_storage_window(const GameWindow& window, const cv::Mat& frame, const vision::Hit& storage) {
-    const auto storage_shows = [](const cv::Mat& f) { return template_shows(f, "kafra_storage"); };
+    forget_storage(window);
     const vision::Point target = vision::storage_close_target(frame, *storage.box);
     progress::line("ปิดหน้าต่างคลังที่ปุ่มปิด " + show(target));
     double clicked_at = os::monotonic();

@@ -25,15 +25,16 @@ struct LeftoverFlags {
 struct LeftoverReport {
     std::vector<std::string> closed;  // one name per pass that acted, in order
     LeftoverFlags leftover;
-    bool clean = true;                // nothing of `leftover` shows; a game notice does not count
 
+    // Nothing of `leftover` shows, whatever the passes closed; a game notice does not count.
+    bool clean() const;
     ordered_json to_json() const;
 };
 
 inline constexpr const char* kLeftoverReason = "ปิดหน้าต่างที่ค้างอยู่ก่อนเริ่มโฟลว์";
 
 // One window acted on per pass; each click's answer is awaited (the lag-scaled toggle time at
-// most) before the next look, and the inventory is seen as the visit sees it.
+// most) before the next look, and the inventory and the storage are seen as the visit sees them.
 LeftoverReport close_leftover_ui(const GameWindow& window, int rounds = 8, const std::string& reason = kLeftoverReason,
                                  const std::string& screenshot_name = "cleared_ui.png",
                                  bool allow_inventory_hotkey = false);

@@ -9,6 +9,7 @@
 #include "flows/hotkeys.h"
 #include "flows/line_values.h"
 #include "flows/notices.h"
+#include "flows/storage_sighting.h"
 #include "foundation/capture.h"
 #include "foundation/config.h"
 #include "foundation/control.h"
@@ -19,7 +20,6 @@
 #include "input/primitives.h"
 #include "input/recovery.h"
 #include "os/clock.h"
-#include "vision/window_identification.h"
 
 namespace flows::actions {
 
@@ -104,7 +104,7 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
         check_stop();
         step("พยายามเปิดคลัง ครั้งที่ " + std::to_string(attempt) + of_attempts);
         if (attempt == 1) {
-            if (!close_leftover_ui(window).clean) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
+            if (!close_leftover_ui(window).clean()) progress::line("ยังปิดของค้างไม่หมด แต่จะลองเปิดคลังต่อ");
         } else {
             progress::line("เปิดคลังต่อจากรอบที่แล้ว จะไม่ปิดกล่องที่เพิ่งเปิด");
             // A game notice may be what kept the last attempt from the storage: it swallows keys and clicks.
@@ -141,8 +141,9 @@ std::optional<CycleEnd> _open_storage_cycle(const GameWindow& window, double tim
 
 CycleEnd _finish_open_storage(const GameWindow& window, NoticeDismissal notice, OpenAttempt attempt,
                               bool enable_auto_battle, bool allow_retry, int prior_stored) {
-    // Found as the open checks find it: its title may lie under a notice that would not close.
-    const vision::Hit storage_now = vision::find_kafra_storage(foundation::capture::grab_bgr(window));
+    // Found as the open checks find it, and remembered where it stands: its title may lie under a
+    // notice that would not close.
+    const vision::Hit storage_now = sight_storage(window, foundation::capture::grab_bgr(window));
     const bool ready = notice.success || _storage_is_real(storage_now);
     if (ready && !notice.success) {
         progress::line("ภาพคลังจอ " + std::to_string(window.index) + " คะแนน " + show(storage_now.score) + " ที่ " +

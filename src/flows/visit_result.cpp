@@ -95,7 +95,7 @@ StorageVisitResult _completed_result(CompletedVisit visit, const std::optional<s
         success = false;
         message += " แต่" + std::string(*lost == "storage" ? "หน้าคลัง" : "Inventory") + "หลุดกลางทาง เปิดใหม่ครบรอบแล้ว";
     }
-    if (visit.closed_ui.clean) {
+    if (visit.closed_ui.clean()) {
         message += " แล้วปิดหน้าต่างทั้งหมดแล้ว";
     } else {
         message += " แต่ยังปิดหน้าต่างไม่หมด";

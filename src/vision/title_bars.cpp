@@ -77,12 +77,18 @@ Point title_close_point(const Box& title_box, const cv::Mat& frame) {
     return Point{bar.x + bar.w - 6, bar.y + std::max(7, floor_half(bar.h))};
 }
 
-Point storage_close_target(const cv::Mat& frame, const Box& title_box) {
+Hit find_storage_close_button(const cv::Mat& frame, const Box& title_box) {
     const Box bar = expand_window_title(frame, title_box);
     const Box search{bar.x + scaled(bar.w, 0.62), bar.y + 350, std::max(70, scaled(bar.w, 0.42)), 140};
-    const Hit hit = find_event_in_box(frame, "kafra_notice_close", search, 12);
-    if (hit.found && hit.box && hit.box->y > bar.y + 200)
-        return Point{hit.box->x + floor_half(hit.box->w), hit.box->y + floor_half(hit.box->h)};
+    Hit hit = find_event_in_box(frame, "kafra_notice_close", search, 12);
+    if (!hit.box || hit.box->y <= bar.y + 200) hit.found = false;
+    return hit;
+}
+
+Point storage_close_target(const cv::Mat& frame, const Box& title_box) {
+    const Hit hit = find_storage_close_button(frame, title_box);
+    if (hit.found) return Point{hit.box->x + floor_half(hit.box->w), hit.box->y + floor_half(hit.box->h)};
+    const Box bar = expand_window_title(frame, title_box);
     return Point{bar.x + scaled(bar.w, 0.9), bar.y + 440};
 }
 

@@ -27,7 +27,7 @@ TEST_F(EndToEnd, FromEverythingOpenToTheSelectionDialog) {
 
     EXPECT_EQ(flows::actions::dismiss_game_notices(window), 1);
     const auto leftovers = flows::actions::close_leftover_ui(window);
-    EXPECT_TRUE(leftovers.clean) << leftovers.to_json().dump();
+    EXPECT_TRUE(leftovers.clean()) << leftovers.to_json().dump();
     flows::actions::close_chat_first(window);
     EXPECT_EQ(flows::actions::focus_and_press_hotkey(window, "ctrl+8"), "sendinput");
     const auto wait = flows::actions::wait_for_images(window, {"storage_select"}, {}, foundation::lag::scale(5.0));

@@ -9,6 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "flows/notify.h"
+#include "flows/storage_sighting.h"
 #include "foundation/control.h"
 #include "foundation/lag.h"
 #include "foundation/paths.h"
@@ -63,6 +64,7 @@ FlowTest::FlowTest() : previous_cwd_(fs::current_path()) {
     foundation::lag::reset();
     flows::notify::set_webhook(std::nullopt);
     flows::notify::detail::forget_alerts();
+    flows::actions::detail::forget_storages();
     fs::create_directories(temp.path() / "user_templates");
     fs::create_directories(temp.path() / "data");
     fs::current_path(temp.path());  // the last place the template lookup tries
@@ -73,6 +75,7 @@ FlowTest::~FlowTest() {
     foundation::control::reset_stop();
     flows::notify::set_webhook(std::nullopt);
     flows::notify::detail::forget_alerts();
+    flows::actions::detail::forget_storages();
     std::error_code ignored;
     fs::current_path(previous_cwd_, ignored);
 }

@@ -9,7 +9,9 @@
 #include "foundation/control.h"
 #include "foundation/errors.h"
 #include "input/primitives.h"
+#include "os/clock.h"
 #include "sim/game_client_layout.h"
+#include "vision/window_identification.h"
 #include "flows_fixture.h"
 
 namespace flows_test {
@@ -139,6 +141,30 @@ TEST_F(ImageWaits, StorageIsOpenOnTheSecondFrame) {
     EXPECT_FALSE(flows::actions::storage_is_open(window));
     EXPECT_NEAR(desktop.monotonic() - again, 0.5, 1e-9);
     EXPECT_EQ(grabs(), 2);
+}
+
+// The inventory opens over the storage's title, and the storage's rows that still show are
+// filled: neither its title nor its white panel reads any more. The storage seen before stays
+// open while its close button shows where it stood, and is closed once the game closes it.
+TEST_F(ImageWaits, AStorageSeenBeforeStaysOpenUntilTheGameClosesIt) {
+    sim::GameClientSetup setup;
+    setup.lag = 0.3;
+    setup.open_windows = {ClientWindow::Storage};
+    setup.placement.place(ClientWindow::Inventory, {219, 260});
+    setup.placement.place(ClientWindow::Storage, {300, 248});
+    setup.storage.resize(8, {sim::ItemKind::Arrow, 50});
+    const auto client = add_client(setup);
+    const auto window = window_of(client);
+    EXPECT_TRUE(flows::actions::storage_is_open(window));
+
+    flows::actions::press_inventory_key(window);
+    os::sleep(0.5);
+    ASSERT_TRUE(client.client->state().is_open(ClientWindow::Inventory));
+    ASSERT_FALSE(vision::find_kafra_storage(client.client->frame()).found);
+    EXPECT_TRUE(flows::actions::storage_is_open(window));
+
+    client.client->close_at(desktop.monotonic(), ClientWindow::Storage);
+    EXPECT_FALSE(flows::actions::storage_is_open(window));
 }
 
 TEST_F(ImageWaits, InspectStorage) {

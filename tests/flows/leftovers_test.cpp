@@ -63,7 +63,7 @@ TEST_F(Leftovers, NoPassesStillLooksOnce) {
     const auto report = close_leftover_ui(window_of(client), 0, "ทดสอบ", "zero.png");
     EXPECT_TRUE(report.closed.empty());
     EXPECT_TRUE(report.leftover.inventory);
-    EXPECT_FALSE(report.clean);
+    EXPECT_FALSE(report.clean());
     EXPECT_EQ(lines.all().front(), "ทดสอบ");
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "shots" / "zero.png"));
 }
@@ -85,7 +85,7 @@ TEST_F(Leftovers, OnePerPassInTheOrderOfPriority) {
         if (c.game_notice) client.client->show_notice("Disconnected");
         const auto report = close_leftover_ui(window_of(client));
         EXPECT_EQ(report.closed, c.closed);
-        EXPECT_TRUE(report.clean);
+        EXPECT_TRUE(report.clean());
         const auto state = client.client->state();
         EXPECT_TRUE(state.windows.empty());
         EXPECT_TRUE(state.notices.empty());
@@ -109,7 +109,7 @@ TEST_F(Leftovers, ADriftedStorageIsClosedAtItsOwnButton) {
     const auto client = add_client(setup);
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(report.closed, (std::vector<std::string>{"kafra_storage", "kafra_notice"}));
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
     const auto presses = left_presses();
     ASSERT_FALSE(presses.empty());
     const os::Point button = on_screen(client, L::kStorageCloseButton.x, L::kStorageCloseButton.y);
@@ -149,7 +149,7 @@ TEST_F(Leftovers, ALateGameSeesEachInputOnceAndTheReportAfterIt) {
             const std::string where = "lag " + std::to_string(lag) + ", " + std::to_string(c.open.size()) + " open";
             EXPECT_TRUE(state.windows.empty()) << where;
             EXPECT_TRUE(state.notices.empty()) << where;
-            EXPECT_TRUE(report.clean) << where;
+            EXPECT_TRUE(report.clean()) << where;
             EXPECT_EQ(state.map_clicks, 0) << where;
             EXPECT_EQ(left_presses_on(client), c.clicks) << where;
             EXPECT_EQ(alt_e_presses(client), c.alt_e) << where;
@@ -168,7 +168,7 @@ TEST_F(Leftovers, AWindowThatStaysIsLeftOver) {
         const auto& l = report.leftover;
         EXPECT_EQ(report.closed.size(), 1u);
         EXPECT_TRUE(l.kafra_storage || l.kafra_notice || l.storage_select || l.inventory);
-        EXPECT_FALSE(report.clean);
+        EXPECT_FALSE(report.clean());
         desktop.close_window(client.hwnd);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(Leftovers, AnInventoryTheVisitFindsByItsPanelIsClosedAndReported) {
         const auto report = close_leftover_ui(window_of(client), 3);
         const auto state = client.client->state();
         EXPECT_EQ(report.leftover.inventory, stuck);
-        EXPECT_EQ(report.clean, !stuck);
+        EXPECT_EQ(report.clean(), !stuck);
         EXPECT_EQ(state.is_open(ClientWindow::Inventory), stuck);
         EXPECT_FALSE(state.is_open(ClientWindow::Storage));
         EXPECT_EQ(state.map_clicks, 0);
@@ -204,7 +204,7 @@ TEST_F(Leftovers, AnInventoryAt079IsLeftAlone) {
     const auto report = close_leftover_ui(window_of(client), 8, flows::actions::kLeftoverReason, "cleared_ui.png", true);
     EXPECT_TRUE(report.closed.empty());
     EXPECT_TRUE(report.leftover.inventory);
-    EXPECT_FALSE(report.clean);
+    EXPECT_FALSE(report.clean());
     EXPECT_TRUE(lines.has("เจอเงาหน้าต่างแต่คะแนนไม่ชัด จะไม่กดสลับ Inventory"));
     EXPECT_TRUE(left_presses().empty());
 }
@@ -217,9 +217,56 @@ TEST_F(Leftovers, AnInventoryWithHeavierTextIsClosedByItsCross) {
     const auto client = add_client(setup);
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
     EXPECT_TRUE(client.client->state().windows.empty());
     EXPECT_EQ(client.client->state().map_clicks, 0);
+}
+
+// Heavier title text keeps the storage to a weak match, which the visit accepts: the closing
+// closes it the same way, and the final look reports it while its close does not close it.
+TEST_F(Leftovers, AStorageWithAHeavierTitleIsClosedAndReported) {
+    for (const bool stuck : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage};
+        setup.lag = 0.3;
+        setup.look.drift[ClientWindow::Storage].heavy_text = true;
+        const auto client = add_client(setup);
+        if (stuck) client.client->set_close_ignores_clicks(ClientWindow::Storage);
+        const auto report = close_leftover_ui(window_of(client), 3);
+        const auto state = client.client->state();
+        EXPECT_EQ(report.closed, std::vector<std::string>(stuck ? 3 : 1, "kafra_storage"));
+        EXPECT_EQ(report.leftover.kafra_storage, stuck);
+        EXPECT_EQ(report.clean(), !stuck);
+        EXPECT_EQ(state.is_open(ClientWindow::Storage), stuck);
+        EXPECT_EQ(state.map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+}
+
+// A storage whose title no template finds is placed by its white panel. With the Kafra notice over
+// its top, the panel's title lies too low for a point derived from it: the notice is closed first,
+// and the storage only at its own close button.
+TEST_F(Leftovers, AStorageFoundByItsPanelIsClosedAtItsButtonOnceNothingLiesOverIt) {
+    add_user_template("kafra_storage_title.png", texture_matching_nothing(96, 22));
+    for (const bool notice_over_title : {false, true}) {
+        sim::GameClientSetup setup;
+        setup.open_windows = {ClientWindow::Storage};
+        setup.lag = 0.3;
+        if (notice_over_title) {
+            setup.open_windows.push_back(ClientWindow::KafraNotice);
+            setup.placement.place(ClientWindow::KafraNotice, {560, 80});
+        }
+        const auto client = add_client(setup);
+        const auto report = close_leftover_ui(window_of(client));
+        std::vector<std::string> closed{"kafra_storage"};
+        if (notice_over_title) closed.insert(closed.begin(), "kafra_notice");
+        EXPECT_EQ(report.closed, closed);
+        EXPECT_TRUE(report.clean());
+        EXPECT_TRUE(client.client->state().windows.empty());
+        EXPECT_EQ(client.client->state().map_clicks, 0);
+        desktop.close_window(client.hwnd);
+    }
+    EXPECT_FALSE(lines.starting("ใช้แผงขาวหาคลังที่ ").empty());
 }
 
 TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
@@ -239,7 +286,7 @@ TEST_F(Leftovers, AStuckInventoryCrossGetsOneAltEOnlyWhenAllowedAndSure) {
         EXPECT_EQ(alt_e_presses(client), c.alt_e);
         if (c.alt_e) {
             EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-            EXPECT_TRUE(report.clean);
+            EXPECT_TRUE(report.clean());
         } else {
             EXPECT_EQ(report.closed, (std::vector<std::string>{"inventory", "inventory"}));
             EXPECT_TRUE(report.leftover.inventory);
@@ -256,7 +303,7 @@ TEST_F(Leftovers, CapturesThatFailForAWhile) {
     const auto report = close_leftover_ui(window_of(client));
     EXPECT_EQ(lines.starting("จับภาพไม่สำเร็จ (ได้ภาพว่างจากหน้าจอ) จะลองใหม่").size(), 2u);
     EXPECT_EQ(report.closed, std::vector<std::string>{"inventory"});
-    EXPECT_TRUE(report.clean);
+    EXPECT_TRUE(report.clean());
 
     desktop.fail_captures_until(client.hwnd, desktop.monotonic() + 60);
     EXPECT_THROW(close_leftover_ui(window_of(client), 2), foundation::CaptureError);

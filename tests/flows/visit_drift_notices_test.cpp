@@ -111,6 +111,9 @@ const Condition kDriftNotices[] = {
          c.set_tab_icons_colourless();
          c.notice_after(GameAction::InventoryOpened, kDriftNotice);
      }},
+    // The storage's title one weight heavier: found only as a weak match, by the closing as well.
+    {"StorageTitleHeavier", Path::SystemQueue, 0.3, 1,
+     [](sim::GameClientSetup& s) { s.look.drift[ClientWindow::Storage].heavy_text = true; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DriftNotices, DriftNoticeRoad, ::testing::ValuesIn(kDriftNotices), condition_name);

@@ -43,6 +43,12 @@ const Condition kCoveredStorage[] = {
      .arrange = inventory_over_the_storage_title,
      .under_sanitizers = true,
      .withdraw = false},
+    // Lower down, only the storage's rows below the inventory show: once the two stacks stored
+    // fill them, its white panel no longer reads, yet the storage stands open all along. Nothing
+    // the withdraw reads places its rows then: no row is ticked.
+    {.name = "InventoryOverTheStorageTitleListFilled",
+     .arrange = inventory_and_storage_at({219, 260}, {300, 248}),
+     .withdraw = false},
 };
 INSTANTIATE_TEST_SUITE_P(Windows, CoveredStorageRoad, ::testing::ValuesIn(kCoveredStorage), condition_name);
 

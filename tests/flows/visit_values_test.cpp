@@ -22,7 +22,7 @@ struct Ending {
     std::optional<int> stored;         // none: no store report
     int taken;
     std::optional<std::string> lost;
-    bool clean;
+    bool clean;                        // the closing left nothing open; else the inventory stayed
     std::optional<bool> auto_battle;   // none: left alone as asked
     bool success;
     const char* message;
@@ -51,7 +51,8 @@ CompletedVisit visit_of(const Ending& e) {
         // Nothing taken: no row was ticked, unless the withdraw of ticked rows moved nothing.
         if (e.taken == 0 && e.undone != Undone::withdraw_moved_nothing) visit.store->withdrawn->skipped = true;
     }
-    visit.closed_ui.clean = e.clean;
+    visit.closed_ui.closed = {"kafra_storage", "inventory"};
+    visit.closed_ui.leftover.inventory = !e.clean;
     if (e.auto_battle) {
         visit.auto_attack.emplace();
         visit.auto_attack->success = *e.auto_battle;
@@ -100,6 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"AutoBattleNotBack", true, true, true, 12, 200, std::nullopt, true, false, false,
                "เก็บของเข้าคลังแล้ว 12 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น แล้วปิดหน้าต่างทั้งหมดแล้ว แต่ยังเปิด Auto Battle ไม่สำเร็จ"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A closing that closed something but saw a window still open at its final look: whichever window
+// stays, the visit is no success and says so.
+TEST(VisitClosing, AWindowLeftOpenIsNoSuccess) {
+    const Ending all_done{"", true, true, true, 12, 200, std::nullopt, true, true, true, ""};
+    for (bool LeftoverFlags::*stays : {&LeftoverFlags::kafra_notice, &LeftoverFlags::storage_select,
+                                       &LeftoverFlags::inventory, &LeftoverFlags::kafra_storage}) {
+        CompletedVisit visit = visit_of(all_done);
+        visit.closed_ui.closed = {"inventory"};
+        visit.closed_ui.leftover.*stays = true;
+        const StorageVisitResult result = _completed_result(std::move(visit), std::nullopt);
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.message, "เก็บของเข้าคลังแล้ว 12 ครั้ง ข้าม 0 แท็บ แล้วลากยาจากคลังเข้ากระเป๋า 200 ชิ้น "
+                                  "แต่ยังปิดหน้าต่างไม่หมด และเปิด Auto Battle แล้ว");
+    }
+}
 
 TEST(VisitRecords, RetryAndStoppedShapes) {
     EXPECT_EQ((VisitRetry{"inventory", 30}.to_json().dump()),
