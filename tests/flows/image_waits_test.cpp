@@ -158,7 +158,8 @@ TEST_F(ImageWaits, AStorageSeenBeforeStaysOpenUntilTheGameClosesIt) {
     EXPECT_TRUE(flows::actions::storage_is_open(window));
 
     flows::actions::press_inventory_key(window);
-    os::sleep(0.5);
+    const double deadline = desktop.monotonic() + 10;
+    while (!client.client->state().is_open(ClientWindow::Inventory) && desktop.monotonic() < deadline) os::sleep(0.05);
     ASSERT_TRUE(client.client->state().is_open(ClientWindow::Inventory));
     ASSERT_FALSE(vision::find_kafra_storage(client.client->frame()).found);
     EXPECT_TRUE(flows::actions::storage_is_open(window));
